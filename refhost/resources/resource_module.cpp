@@ -1,6 +1,7 @@
 // The resource module's functions: a short help text for each dialog, and the re-layout.
 #include "resource_module.h"
 
+#include "hostapi/control_ids.h"
 #include "hostapi/control_set.h"
 #include "hostapi/host_services.h"
 
@@ -51,6 +52,29 @@ void ShowHelp(const ResourceCall& call)
     }
 }
 
+// Wine leaves the room for the scroll bar on the wrong side of an unmirrored list in a mirrored dialog,
+// and so never shows the bar.
+bool LosesScrollBar(HWND list)
+{
+    WINDOWINFO info{};
+    info.cbSize = sizeof info;
+    ShowScrollBar(list, SB_VERT, TRUE);
+    GetWindowInfo(list, &info);
+    ShowScrollBar(list, SB_VERT, FALSE);
+    return info.rcClient.left - info.rcWindow.left > info.rcWindow.right - info.rcClient.right;
+}
+
+LRESULT CALLBACK SwapMarginsProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message != WM_NCCALCSIZE)
+        return DefSubclassProc(list, message, wParam, lParam);
+    RECT& area = *reinterpret_cast<RECT*>(lParam);
+    const RECT window = area;
+    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+    OffsetRect(&area, (window.right - area.right) - (area.left - window.left), 0);
+    return result;
+}
+
 }  // namespace
 
 extern "C" void CallSmallHelp(HWND window, uint32_t helpId, CApiCtrlSetCollection* collection)
@@ -63,10 +87,13 @@ extern "C" void CallBigHelp(HWND item, uint32_t helpId, int controlId, CApiCtrlS
     ShowHelp({resource_exports::kCallBigHelp, item, helpId, controlId, collection});
 }
 
-// The templates fit the texts of all our languages as they are, so nothing has to move.
+// The templates fit the texts of all our languages as they are, so no control has to move.
 extern "C" void ReLayOutDlg_Controls(HWND dialog, uint32_t templateId, CApiCtrlSetCollection* collection)
 {
     TellObserver({resource_exports::kReLayOutControls, dialog, templateId, 0, collection});
+    const HWND list = GetDlgItem(dialog, profile_dlg::kProfileList);
+    if (list && LosesScrollBar(list))
+        SetWindowSubclass(list, SwapMarginsProc, 0, 0);
 }
 
 extern "C" void SetResourceCallObserver(ResourceCallObserver observer)
