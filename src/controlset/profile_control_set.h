@@ -1,0 +1,177 @@
+// ApiControlSetProfil: the profile page, its dialog, and the engine that captures and restores settings.
+#pragma once
+
+#include "common/tree_list.h"
+#include "common/window.h"
+#include "store/profile_link.h"
+#include "store/profile_store.h"
+
+// One object for each use: every export makes its own, and CControlSetProfil keeps one for the host.
+// Its operations are spread over the files that the headings below name.
+class ApiControlSetProfil final : public CApiImplementation<ApiControlSetProfil, CApiControlSet> {
+public:
+    ApiControlSetProfil();
+    ApiControlSetProfil(const ApiControlSetProfil&) = delete;
+    ApiControlSetProfil& operator=(const ApiControlSetProfil&) = delete;
+    ~ApiControlSetProfil();
+
+    // The host's page interface (page.cpp, settings_summary.cpp).
+
+    uint32_t GetKind() override { return 2; }
+    uint32_t GetOrder() override { return m_page.dwOrder; }
+    uint32_t GetId() override { return 11; }
+    uint32_t GetFlags() override { return 0; }
+    const wchar_t* GetName() override { return L"Profile"; }
+    SIZE* CreatePageWindow(SIZE* size) override;
+    SIZE* GetDefaultSize(SIZE* size) override;
+    void SetPosition(uint32_t x, uint32_t y) override { m_page.position = {x, y}; }
+    void SetHostPair(uint32_t first, uint32_t second) override { m_page.hostPair = {first, second}; }
+    uint32_t GetHostFirst() override { return m_page.hostPair.first; }
+    uint32_t GetHostSecond() override { return m_page.hostPair.second; }
+    HICON GetIcon(bool* loaded) override;
+    uint32_t OnFlag(bool /*flag*/) override { return 0; }
+    uint32_t OnCommandId(uint16_t /*id*/) override { return 1; }
+    uint32_t QueryZero() override { return 0; }
+    void Activate(uint32_t reason) override;
+    uint32_t Deactivate() override;
+    uint32_t QueryFlagA() override { return 1; }
+    uint32_t QueryFlagB() override { return 1; }
+    void SetHost(CApiCtrlSetCollection* collection) override { m_pHost = collection; }
+    CApiCtrlSetCollection* GetHost() override { return m_pHost; }
+    void OnDevModeChanged(CApiDataManager* /*data*/) override {}
+    void OnHostNotifyA() override {}
+    uint32_t QueryFlagC() override { return 1; }
+    void SetStateByte(uint8_t state) override { m_page.bState = state; }
+    uint8_t GetStateByte() override { return m_page.bState; }
+    uint32_t QueryValueA() override { return UINT32_MAX; }
+    uint32_t QueryValueB() override { return UINT32_MAX; }
+    uint32_t QueryFlagD() override { return 1; }
+    uint32_t QueryFlagE() override { return 1; }
+    void OnHostNotifyB() override {}
+    void OnHostNotifyC() override {}
+    TreeListNode* GetFeatureChain() override;
+    // The slot behind the interface's: a host string into two buffers of 260 characters.
+    virtual bool LoadResString(uint32_t id, wchar_t* wide, char* narrow);
+
+    void SetResourceModule(HMODULE module) { m_hResources = module; }
+    void SetOrder(uint32_t order) { m_page.dwOrder = order; }
+    void SetDefaultSize(SIZE size) { m_page.defaultSize = size; }
+
+    // The environment (environment.cpp).
+
+    // Loads it once. `link` stays the caller's and is reloaded on request; null makes a list of our own.
+    bool InitFromHost(CProfilLinkFromToReg* link, bool reload);
+    [[nodiscard]] bool IsEnvironmentReady() const { return m_env.devMode && m_env.main && m_env.config; }
+    // Settles language and text mode, and returns the profile dialog's template.
+    uint16_t GetDeviceInfo();
+    // Null when memory is short. The copy lasts until the next one is asked for.
+    ZDPROFQVP* GetStore();
+    ZDPROFQVP* GetStoreCopy();
+
+    // A profile's values (profile_values.cpp). `load` asks for InitFromHost first.
+
+    // False only when the profile is not in the list.
+    bool RestoreProfilePrinterRegData(const char* profile, bool load);
+    // True when the value was stored.
+    bool SetProfileValue(const char* profile, const char* name, ByteSpan data);
+    // Deletes the values of a profile that is in the list.
+    bool DeleteProfilePrinterRegData(const char* profile);
+    // The same by number, for a profile that has left the list or a number about to be handed out.
+    bool DeleteProfileValues(const char* profile, uint32_t number);
+
+    // A profile's device mode (restore_devmode.cpp).
+
+    // False only when the profile is not in the list.
+    bool RestoreProfileDevMode(const char* profile, uint8_t keptUnlocked, bool load);
+    static BlockView GetPlugInAddr(DevModeView devMode, uint16_t id);
+    // Whether a profile file with this header was written for another model than ours.
+    bool IsOtherModel(const char* model, uint16_t driverVersion);
+
+private:
+    // What the control set knows of its printer and its host.
+    struct Environment {
+        bool bLoaded = false;
+        DevModeView devMode;
+        MainView main;
+        ConfigView config;
+        OptionView options;
+        HANDLE hPrinter = INVALID_HANDLE_VALUE;
+        uint32_t dwPlatform = 0;
+        TextMode text;
+        UiLanguage language;
+        bool bRightToLeft = false;
+        WideText wstrPrinterName;
+        AnsiText strPrinterName;             // as the ANSI platform has it
+        WideText wstrKeyName;                // a network printer's has commas for backslashes
+        bool bUserStore = false;             // the host has one, and this is no network printer
+        bool bProfilesInPrinterData = true;  // the storage mode
+        bool bEditingAllowed = false;
+    };
+
+    // What the host keeps in its page.
+    struct Page {
+        HWND hWindow = nullptr;
+        uint32_t dwOrder = 2500;
+        SIZE defaultSize{155, 150};
+        std::pair<uint32_t, uint32_t> position;
+        std::pair<uint32_t, uint32_t> hostPair;
+        uint8_t bState = 0;
+    };
+
+    [[nodiscard]] CApiDataManager& Data() const { return *m_pHost->GetDataManager(); }
+    [[nodiscard]] CApiUIManager& Ui() const { return *m_pHost->GetUIManager(); }
+
+    // environment.cpp: the steps that InitFromHost shares with the dialog's set-up.
+    bool FetchHostRecords();
+    void FetchResourceModule() { m_hResources = Data().GetResourceModule(); }
+    void IdentifyPrinter();
+    bool AttachProfileList(CProfilLinkFromToReg* link);
+    void ReleaseProfileList();
+    void SeedUserStore();
+    void ReleaseStore();
+    [[nodiscard]] bool IsEditingAllowed() const;
+    [[nodiscard]] bool IsExtendedModel() const;
+
+    // profile_values.cpp
+    const ProfileListNode* FindProfile(const char* profile, bool load = false);
+    // Runs `write`, which says whether it succeeded; its SetProfileValue calls share one index update.
+    // When either fails, the values that were new to the profile are gone again.
+    template <class Write>
+    bool WriteProfileValues(uint32_t number, Write write);
+
+    // restore_devmode.cpp
+    void RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number);
+
+    // settings_summary.cpp
+    [[nodiscard]] UiLanguage GetUILanguage() const;
+    bool IsProfileUsable(const char* name);
+    void StripAccelerator(char* text) const;
+    void SetCurrentProfileName(const char* name);
+    void SetNoCurrentProfile();
+
+    CApiCtrlSetCollection* m_pHost = nullptr;
+    HMODULE m_hResources = nullptr;
+    Environment m_env;
+    Page m_page;
+
+    CProfilLinkFromToReg* m_pLink = nullptr;  // the caller's, or m_pOwnLink
+    std::unique_ptr<CProfilLinkFromToReg> m_pOwnLink;
+    uint32_t m_dwProfilCount = 0;
+    std::unique_ptr<ZDPROFQVP> m_pStore;
+    std::unique_ptr<ZDPROFQVP> m_pStoreCopy;
+    ProfileValueWriter* m_pValueWriter = nullptr;  // inside WriteProfileValues
+
+    CTreeList m_summaryTree;
+};
+
+template <class Write>
+bool ApiControlSetProfil::WriteProfileValues(uint32_t number, Write write)
+{
+    const std::unique_ptr<ZDPROFQVP> store = GetStore() ? m_pStore->Clone() : nullptr;
+    if (!store)
+        return false;
+    ProfileValueWriter writer(*store, number);
+    m_pValueWriter = &writer;
+    const ScopeExit endOfWriting([&] { m_pValueWriter = nullptr; });
+    return write() && writer.Commit();
+}

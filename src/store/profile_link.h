@@ -1,0 +1,63 @@
+// CProfilLinkFromToReg, a printer's profile list in memory.
+#pragma once
+
+#include "common/linked_list.h"
+#include "hostapi/profile_api.h"
+#include "store/value_store.h"
+
+class CProfilLinkFromToReg final : public CApiImplementation<CProfilLinkFromToReg, CApiProfilLinkFromToReg> {
+public:
+    CProfilLinkFromToReg() = default;  // Init follows
+    CProfilLinkFromToReg(PrivateDataBlockHeader* mainBlock, DEVMODEW* devMode, CApiDataManager* data,
+                         CApiCtrlSetCollection* collection, uint32_t codePage);
+
+    // The stored count, but no more than the stored data holds.
+    uint32_t GetProfileCount() override;
+    // Always leaves a head; false when there are no records.
+    bool LoadProfileList() override;
+    // Stores the records that the list holds, at most 26. False leaves the stored list as it was.
+    bool SaveProfileList() override;
+    void Init(PrivateDataBlockHeader* mainBlock, DEVMODEW* devMode, CApiDataManager* data,
+              CApiCtrlSetCollection* collection, uint32_t codePage) override;
+    ProfileListNode* GetProfileListHead() override { return m_list.Head(); }
+    ProfileListNode* FindProfile(const char* name) override;
+    ProfileListNode* AddProfile(const ProfileListRecord* record, bool userStore) override;
+    void SetRemoveMode(bool on) override { m_bRemoveMode = on; }
+    void SetAddMode(bool on) override { m_bAddMode = on; }
+    bool MoveProfile(const char* name, const char* after) override;
+
+    [[nodiscard]] NodesAfter<ProfileListNode> Records() const { return m_list; }
+    bool RemoveProfile(const char* name);
+    [[nodiscard]] int32_t GetProfileIndex(const char* name) const;  // the position, or -1
+    [[nodiscard]] ProfileListNode* GetFactoryDefaultNode() const;
+    [[nodiscard]] uint32_t GetAvailableRegNum() const;
+    void FreeProfileList() { m_list.Free(); }
+
+    // With `follow` the main block decides whether the per-user store is used; without, it always is.
+    bool SetStoreByDevMode(bool follow) { return m_bFollowDevMode = follow; }
+    [[nodiscard]] bool UsesUserStore() const;
+
+    // The modes tell the dialogs what is going on. They have no part in what is saved.
+    [[nodiscard]] bool IsAddMode() const { return m_bAddMode; }
+    void SetEditMode(bool on) { m_bEditMode = on; }
+    [[nodiscard]] bool IsEditMode() const { return m_bEditMode; }
+    void SetPendingAddCount(int32_t count) { m_nPendingAdditions = std::max(count, 1) - 1; }
+    void DecPendingAddCount() { --m_nPendingAdditions; }
+
+private:
+    [[nodiscard]] ValueStore Store() const;
+
+    CApiDataManager* m_pData = nullptr;
+    MainView m_main;
+    UINT m_uCodePage = CP_ACP;
+    LinkedList<ProfileListNode> m_list;
+    bool m_bLoadFailed = false;  // records are stored that the list lacks, so saving would lose them
+    bool m_bFollowDevMode = false;
+    bool m_bAddMode = true;
+    bool m_bRemoveMode = false;
+    bool m_bEditMode = false;
+    int32_t m_nPendingAdditions = 0;
+};
+
+// Starts a list: gives it the factory default's record, named by the host, unless it has one; and saves it.
+bool AddFactoryDefault(CProfilLinkFromToReg& list, CApiDataManager& data, UINT codePage);
