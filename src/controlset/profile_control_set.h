@@ -87,6 +87,14 @@ public:
     // Whether a profile file with this header was written for another model than ours.
     bool IsOtherModel(const char* model, uint16_t driverVersion);
 
+    // Application bindings (app_bindings.cpp).
+
+    // Brings the stored bindings in line with the stored profile list: each follows its profile's number,
+    // takes that profile's name and comment, and goes with it. False when they could not be stored.
+    bool SyncAppProfiles();
+    // The list of bindings, modal to `parent`.
+    void RunAppProfileDialog(HWND parent);
+
 private:
     // What the control set knows of its printer and its host.
     struct Environment {
