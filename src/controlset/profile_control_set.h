@@ -1,10 +1,16 @@
 // ApiControlSetProfil: the profile page, its dialog, and the engine that captures and restores settings.
 #pragma once
 
+#include "common/font.h"
+#include "common/help.h"
+#include "common/list_view.h"
+#include "common/picture.h"
 #include "common/tree_list.h"
 #include "common/window.h"
 #include "store/profile_link.h"
 #include "store/profile_store.h"
+
+class CDisplayProfile;
 
 // One object for each use: every export makes its own, and CControlSetProfil keeps one for the host.
 // Its operations are spread over the files that the headings below name.
@@ -56,6 +62,9 @@ public:
     void SetResourceModule(HMODULE module) { m_hResources = module; }
     void SetOrder(uint32_t order) { m_page.dwOrder = order; }
     void SetDefaultSize(SIZE size) { m_page.defaultSize = size; }
+
+    // The profile dialog (dialog.cpp). Returns the dialog's result, or 0 when it does not start.
+    INT_PTR RunProfileDialog(HWND parent, CApiCtrlSetCollection* collection);
 
     // The environment (environment.cpp).
 
@@ -126,6 +135,17 @@ private:
         uint8_t bState = 0;
     };
 
+    // What the profile dialog holds while its window, m_page.hWindow, exists.
+    struct Dialog {
+        ListView list;
+        UniqueFont font;
+        ProfileIcons icons;
+        HelpFile help;
+        int nNameColumnWidth = 0;
+        bool bReadOnly = false;
+        bool bFileDialogOpen = false;
+    };
+
     [[nodiscard]] CApiDataManager& Data() const { return *m_pHost->GetDataManager(); }
     [[nodiscard]] CApiUIManager& Ui() const { return *m_pHost->GetUIManager(); }
 
@@ -150,6 +170,28 @@ private:
     // restore_devmode.cpp
     void RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number);
 
+    // dialog.cpp
+    // Takes the host's records for an export that shows a window; false when none may or can be shown.
+    bool BeginRun(CApiCtrlSetCollection* collection);
+
+    // dialog_list.cpp. Without the dialog's window these do nothing, and find nothing.
+    void FillProfileList();
+    int InsertProfileItem(const char* name, uint32_t icon);
+    [[nodiscard]] int FindListItem(const char* name) const;
+    void FitNameColumn();
+    void UpdateSummary();
+    void ClearSummary();
+    // Shows the list of the store that m_env.bProfilesInPrinterData names, and returns that mode.
+    bool SwitchProfileStore();
+
+    // buttons.cpp
+    void UpdateButtons();
+    void DisableProfileButtons() const;
+    void MakeOkTheDefaultButton() const;
+
+    // hot_keys.cpp
+    void ReRegisterHotKeys();
+
     // settings_summary.cpp
     [[nodiscard]] UiLanguage GetUILanguage() const;
     bool IsProfileUsable(const char* name);
@@ -161,6 +203,9 @@ private:
     HMODULE m_hResources = nullptr;
     Environment m_env;
     Page m_page;
+    Dialog m_dialog;
+    std::unique_ptr<CDisplayProfile> m_pSummary;
+    bool m_bProfilesChanged = false;
 
     CProfilLinkFromToReg* m_pLink = nullptr;  // the caller's, or m_pOwnLink
     std::unique_ptr<CProfilLinkFromToReg> m_pOwnLink;
