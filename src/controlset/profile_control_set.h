@@ -7,6 +7,7 @@
 #include "common/picture.h"
 #include "common/tree_list.h"
 #include "common/window.h"
+#include "controlset/prompt.h"
 #include "store/profile_link.h"
 #include "store/profile_store.h"
 
@@ -104,6 +105,22 @@ public:
     // The list of bindings, modal to `parent`.
     void RunAppProfileDialog(HWND parent);
 
+    // Saving and editing without the profile dialog (capture.cpp, edit_profile.cpp).
+
+    // Saves the current settings under a name that it asks for; true when a profile was added.
+    bool RunSaveAs(HWND parent, CApiCtrlSetCollection* collection);
+    // Changes the list in memory, and returns the profiles-changed flag. `replacedName` receives the name of
+    // a profile that a rename replaced.
+    bool EditProfile(HWND parent, const char* profile, std::span<char> replacedName, bool load,
+                     CProfilLinkFromToReg* link);
+    // Stores what EditProfile changed; false, and the user told, when that was refused.
+    bool SaveEditedProfile(HWND parent);
+
+    // Offered to the driver, though the module has no use for them itself (diagnostics.cpp).
+
+    bool ReadScrambledFlag(const char* name);
+    static void DumpDevMode(DevModeView devMode);
+
 private:
     // What the control set knows of its printer and its host.
     struct Environment {
@@ -199,6 +216,68 @@ private:
     void SetCurrentProfileName(const char* name);
     void SetNoCurrentProfile();
 
+    // commands.cpp. The commands work on the page window and its list.
+    bool OnCommand(WPARAM wParam);
+    void OnAdd();
+    void OnDelete();
+    void OnInformation();
+    void SetStorageMode(bool inPrinterData);
+    void CloseDialog();
+    void NotifyHost(UINT_PTR from) const;
+    void NotifyHostOfChanges() const;
+
+    // prompt.cpp. Each returns the user's answer; the last two put their argument into the text.
+    int Ask(HWND owner, const Prompt& prompt) const;
+    int Ask(HWND owner, const Prompt& prompt, const char* name) const;
+    int Ask(HWND owner, const Prompt& prompt, int number) const;
+    int ShowPrompt(HWND owner, const Prompt& prompt, const wchar_t* text) const;
+    void TellNotStored(CommandContext command) const;
+
+    // list_changes.cpp. Whatever returns false here has told the user, and has put the stored list back
+    // into the list object and the list view: node pointers and item indexes are then void.
+
+    // Saves the list object and reads the count again.
+    bool SaveList(CommandContext command);
+    // The one road into the list. The record gets a number without values, and takes the place of a profile
+    // of its name, which loses its values and bindings only once the new one is stored. `writeValues` stores
+    // the values with SetProfileValue, and says whether it did. The new profile ends up selected.
+    template <class Write>
+    bool StoreNewProfile(CommandContext command, const ProfileListRecord& record, Write writeValues);
+    const ProfileListNode* EnterNewProfile(const ProfileListRecord& record);
+    bool CommitNewProfile(CommandContext command, const ProfileListNode* entered, bool valuesStored);
+    void ShowNewProfile(const ProfileListRecord& record);
+    void RemoveReplacedProfile(const char* name);
+    void AbandonListChanges(CommandContext command);
+
+    // edit_profile.cpp
+    // Edits the focused profile and shows the outcome: the Edit command, and a double click.
+    void OnEdit();
+    void EditSelectedProfile(HWND dialog);
+    bool RunProfileEditor(HWND parent, ProfileListNode& edited, ProfileListNode* stored);
+
+    // new_profile.cpp
+    enum class NameChoice { Accepted, GivenUp, AskAgain };
+    bool RunAddProfileDialog(HWND parent, ProfileListNode& profile);
+    NameChoice ResolveNewName(HWND parent, const ProfileListRecord& profile);
+
+    // capture.cpp
+    bool SaveCurrentAsProfile(HWND parent);
+    bool SaveProfileDevMode(const char* profile);
+    void ConvertDevMode(DevModeView devMode);
+    void FixPrivateForDevice();
+
+    // capture_values.cpp
+    bool SaveProfilePrinterRegData(const char* profile);
+    bool CopyListedValues(const char* profile);
+    bool CopyKeyValues(const char* profile);
+    [[nodiscard]] LSTATUS OpenDriverDataKey(UniqueKey& key) const;
+
+    // apply.cpp
+    void OnApply();
+    void OnOk();
+    void ApplyProfile(const char* profile);
+    void RestoreColorData(const char* profile);
+
     CApiCtrlSetCollection* m_pHost = nullptr;
     HMODULE m_hResources = nullptr;
     Environment m_env;
@@ -213,6 +292,8 @@ private:
     std::unique_ptr<ZDPROFQVP> m_pStore;
     std::unique_ptr<ZDPROFQVP> m_pStoreCopy;
     ProfileValueWriter* m_pValueWriter = nullptr;  // inside WriteProfileValues
+    // Has left the list object for a profile of its name; keeps its values until that list is saved.
+    std::optional<ProfileListRecord> m_replacedProfile;
 
     CTreeList m_summaryTree;
 };
@@ -227,4 +308,13 @@ bool ApiControlSetProfil::WriteProfileValues(uint32_t number, Write write)
     m_pValueWriter = &writer;
     const ScopeExit endOfWriting([&] { m_pValueWriter = nullptr; });
     return write() && writer.Commit();
+}
+
+template <class Write>
+bool ApiControlSetProfil::StoreNewProfile(CommandContext command, const ProfileListRecord& record,
+                                          Write writeValues)
+{
+    const ProfileListNode* entered = EnterNewProfile(record);
+    return CommitNewProfile(command, entered,
+                            entered && WriteProfileValues(entered->nProfRegNum, writeValues));
 }
