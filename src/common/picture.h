@@ -4,8 +4,6 @@
 #include "common/trans_bitmap.h"
 #include "hostapi/resource_ids.h"
 
-#include <span>
-
 // A "PNGS" resource as a 24-bit bitmap; none when it is missing or damaged. Leaves the thread's COM state as
 // it found it.
 UniqueBitmap LoadPng(HMODULE module, uint16_t id);

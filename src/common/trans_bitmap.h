@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <optional>
 
+// A picture split into the two bitmaps that transparent drawing needs; it has both or neither.
+struct MaskedBitmap {
+    UniqueBitmap image;  // black where it is transparent
+    UniqueBitmap mask;   // white there, and black elsewhere
+
+    void Draw(HDC dc, POINT position, const RECT& part) const;
+};
+
 // A picture whose bottom-right pixel has the transparent colour, prepared for being drawn many times.
 class CTransBitmap {
 public:
@@ -15,7 +23,7 @@ public:
     // The source stays the caller's. Always true; a picture that could not be made draws nothing.
     bool CreateFromBitmap(HBITMAP source);
     void Draw(HDC dc, POINT position) const { DrawPart(dc, position, Whole()); }
-    void DrawPart(HDC dc, POINT position, const RECT& part) const;
+    void DrawPart(HDC dc, POINT position, const RECT& part) const { m_normal.Draw(dc, position, part); }
 
     // A top-down DIB section of 16, 24 or 32 bits per pixel; none for any other depth.
     static UniqueBitmap CreateDIB(int32_t width, int32_t height, uint32_t bitsPerPixel);
@@ -26,25 +34,20 @@ public:
     bool CreateFromBitmapAndDelete(HBITMAP source);
     bool CreateGrey(HBITMAP source);
     void DrawGrey(HDC dc, POINT position) const { DrawGreyPart(dc, position, Whole()); }
-    void DrawGreyPart(HDC dc, POINT position, const RECT& part) const;
-
-    // A picture split for drawing.
-    struct Layers {
-        UniqueBitmap image;  // black where it is transparent
-        UniqueBitmap mask;   // white there, and black elsewhere
-    };
+    void DrawGreyPart(HDC dc, POINT position, const RECT& part) const { m_grey.Draw(dc, position, part); }
 
 private:
+    MaskedBitmap Split(HBITMAP source);
     [[nodiscard]] RECT Whole() const { return {0, 0, m_size.cx, m_size.cy}; }
 
-    Layers m_normal;
-    Layers m_grey;
+    MaskedBitmap m_normal;
+    MaskedBitmap m_grey;
     SIZE m_size{};  // of the last source
 };
 
 struct BlitOptions {
-    std::optional<COLORREF> key;  // the transparent colour; without one, that of the top-left pixel
-    SIZE size{};                  // stretches the picture, unless it is empty
+    std::optional<COLORREF> key{};  // the transparent colour; without one, that of the top-left pixel
+    SIZE size{};                    // stretches the picture, unless it is empty
     DWORD dwRasterOperation = SRCCOPY;
     HPALETTE hPalette = nullptr;  // realised while the picture is drawn
 };
@@ -58,3 +61,24 @@ bool BlitTransparent(HDC dc, POINT position, HMODULE module, uint16_t bitmapId,
 UniqueBitmap LoadBitmapResource(HMODULE module, uint16_t bitmapId);
 // Empty for a null bitmap.
 SIZE BitmapSize(HBITMAP bitmap);
+
+// Gives a device context its text and background colours for a scope.
+class ColorScope {
+public:
+    ColorScope(HDC dc, COLORREF text, COLORREF background)
+        : m_hDC(dc), m_rgbText(SetTextColor(dc, text)), m_rgbBackground(SetBkColor(dc, background))
+    {
+    }
+    ColorScope(const ColorScope&) = delete;
+    ColorScope& operator=(const ColorScope&) = delete;
+    ~ColorScope()
+    {
+        SetTextColor(m_hDC, m_rgbText);
+        SetBkColor(m_hDC, m_rgbBackground);
+    }
+
+private:
+    HDC m_hDC;
+    COLORREF m_rgbText;
+    COLORREF m_rgbBackground;
+};
