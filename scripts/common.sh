@@ -1,0 +1,82 @@
+# What the scripts share: the tools, the build and a Wine prefix of our own. Source it from bash.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build/release
+jobs=${JOBS:-$(nproc)}
+
+# Each entry is a Debian package, a colon, and a command or file that shows it to be there.
+build_tools=(
+    g++-mingw-w64-x86-64-win32:x86_64-w64-mingw32-g++-win32
+    cmake:cmake
+    ninja-build:ninja
+    doctest-dev:/usr/include/doctest/doctest.h
+    clang:clang++
+)
+run_tools=(
+    wine:wine
+    wine64:wineserver
+    xvfb:Xvfb
+    fonts-wine:/usr/share/wine/fonts/tahoma.ttf
+    fonts-liberation:/usr/share/fonts/truetype/liberation
+)
+lint_tools=(clang-format:clang-format clang-tidy:clang-tidy)
+
+# Installs what is missing on Debian 12; elsewhere it names what is missing and stops.
+need() {
+    local entry proof missing=() sudo=()
+    for entry; do
+        proof=${entry#*:}
+        [[ $proof == /* && -e $proof ]] || command -v "$proof" >/dev/null || missing+=("${entry%%:*}")
+    done
+    ((${#missing[@]})) || return 0
+
+    if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+        echo "Please install what Debian 12 calls: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure() {
+    [[ -f $build/build.ninja ]] || cmake -S "$root" --preset release --log-level=WARNING
+}
+
+# build [TARGET...]
+build() {
+    configure
+    cmake --build "$build" --parallel "$jobs" --target "${@:-all}"
+}
+
+# Without the first override a crash waits for ever in the debugger; the others keep Wine from offering
+# downloads and from adding entries to the user's menus.
+export WINEPREFIX=${PROFILE_WINE_PREFIX:-$root/build/wine}
+export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEARCH=win64
+export LC_ALL=C.UTF-8
+
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+}
+
+# Starts the prefix's server, which stays until the script ends, and makes the prefix when there is none.
+start_wine() {
+    mkdir -p "$WINEPREFIX"
+    stop_wine
+    trap stop_wine EXIT
+    wineserver -p >/dev/null 2>&1
+    [[ -f $WINEPREFIX/.ready ]] || echo "Making a Wine prefix in $WINEPREFIX"
+    DISPLAY='' wine wineboot >/dev/null 2>&1
+    if [[ ! -f $WINEPREFIX/.ready ]]; then
+        # A virtual display has no window manager, so Wine draws the frames and moves the focus itself.
+        DISPLAY='' wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        touch "$WINEPREFIX/.ready"
+    fi
+    export PROFILE_WINE_STARTED=1
+}
