@@ -10,7 +10,7 @@ TEST_CASE_FIXTURE(MonoFixture, "the spooler knows the sample printer's device mo
     REQUIRE(DocumentPropertiesW(nullptr, printer.Handle(), name.data(), &mode, nullptr, DM_OUT_BUFFER) ==
             IDOK);
     CHECK(mode.dmPaperSize == DMPAPER_LETTER);
-    CHECK(BytesOf(mode.privatePart) == BytesOf(host.factoryDefault.privatePart));
+    CHECK(ToBytes(mode.privatePart) == ToBytes(host.factoryDefault.privatePart));
     const PrivateDataBlockHeader* last = refhost::FindBlock(&mode, 60004);
     CHECK(reinterpret_cast<const uint8_t*>(last) + last->dwSize == std::end(mode.privatePart));
 

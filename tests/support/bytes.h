@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The namespace keeps these names apart from the module's, with which they share a program.
+inline namespace test_support {
+
 using Bytes = std::vector<uint8_t>;
 
 // Where a record starts: any pointer, or a Bytes, whose bounds are then checked.
@@ -98,7 +101,7 @@ inline void PokeText(Place record, size_t offset, const std::wstring& text)
 
 // The bytes of a record or number, and of a text without its terminator.
 template <class T>
-Bytes BytesOf(const T& value)
+Bytes ToBytes(const T& value)
 {
     static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
     return PeekBytes(&value, 0, sizeof(T));
@@ -111,7 +114,7 @@ inline Bytes TextBytes(const std::string& text)
 
 inline Bytes Dword(uint32_t value)
 {
-    return BytesOf(value);
+    return ToBytes(value);
 }
 
 inline Bytes operator+(Bytes first, const Bytes& second)
@@ -119,3 +122,5 @@ inline Bytes operator+(Bytes first, const Bytes& second)
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
+
+}  // namespace test_support

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+inline namespace test_support {
+
 namespace {
 
 template <class Char>
@@ -189,3 +191,5 @@ void SaveFile(const std::filesystem::path& file, const Bytes& bytes)
     if (!stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)))
         throw std::runtime_error("cannot write " + file.string());
 }
+
+}  // namespace test_support

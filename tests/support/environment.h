@@ -4,6 +4,8 @@
 #include "support/fixture.h"
 #include "support/substitute.h"
 
+inline namespace test_support {
+
 // What GetVersionExA reports.
 [[nodiscard]] Substitution PretendWindows(DWORD major, DWORD minor, DWORD platform = VER_PLATFORM_WIN32_NT);
 [[nodiscard]] Substitution PretendWindows98();
@@ -66,3 +68,5 @@ private:
 
 Bytes LoadFile(const std::filesystem::path& file);
 void SaveFile(const std::filesystem::path& file, const Bytes& bytes);
+
+}  // namespace test_support

@@ -1,6 +1,8 @@
 // What most tests start from.
 #include "support/fixture.h"
 
+inline namespace test_support {
+
 const refhost::ProfileModule& Module()
 {
     static const refhost::ProfileModule module;
@@ -37,5 +39,7 @@ void HostFixture::KeepProfilesInUserStore()
 
 StoredProfile HostFixture::FactoryDefault() const
 {
-    return {"Factory Default", 0, {{"Default DevMode", BytesOf(host.factoryDefault)}}};
+    return {"Factory Default", 0, {{"Default DevMode", ToBytes(host.factoryDefault)}}};
 }
+
+}  // namespace test_support

@@ -7,6 +7,8 @@
 #include "refhost/reference_host.h"
 #include "support/stored_values.h"
 
+inline namespace test_support {
+
 using refhost::ColorFinisher;
 using refhost::DeviceMode;
 using refhost::PlainMono;
@@ -40,3 +42,5 @@ struct HostFixture {
 struct MonoFixture : HostFixture {
     MonoFixture() : HostFixture(PlainMono()) {}
 };
+
+}  // namespace test_support

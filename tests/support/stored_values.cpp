@@ -1,6 +1,8 @@
 // A store as it lies in the registry.
 #include "support/stored_values.h"
 
+inline namespace test_support {
+
 namespace {
 
 constexpr size_t kRecordSize = 556;
@@ -156,3 +158,5 @@ Bytes IndexEntryBytes(const std::string& name, uint32_t size, uint32_t type)
     Poke32(entry, 264, size);
     return entry;
 }
+
+}  // namespace test_support

@@ -6,6 +6,8 @@
 
 #include <map>
 
+inline namespace test_support {
+
 struct StoredProfile {
     std::string name;
     uint32_t number = 0;
@@ -49,3 +51,5 @@ std::string ProfileValueName(uint32_t number, const std::string& name);
 // One record of the list, and one entry of an index.
 Bytes ProfileRecordBytes(const StoredProfile& profile);
 Bytes IndexEntryBytes(const std::string& name, uint32_t size, uint32_t type = REG_BINARY);
+
+}  // namespace test_support
