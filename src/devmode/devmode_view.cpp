@@ -64,6 +64,13 @@ bool DevModeView::IsComplete() const
     return Public().Bytes().size() >= public_part::kSmallestSize && ClaimedSize() <= m_buffer.size();
 }
 
+void DevModeView::SetSizes(size_t publicSize, size_t totalSize) const
+{
+    const PublicView fields(m_buffer);
+    fields.Set(public_part::kSize, static_cast<uint32_t>(publicSize));
+    fields.Set(public_part::kDriverExtra, static_cast<uint32_t>(totalSize - publicSize));
+}
+
 std::span<uint8_t> DevModeView::Bytes() const
 {
     return m_buffer.first(std::min(ClaimedSize(), m_buffer.size()));

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] size_t ClaimedSize() const;
     // The size check: it has a public part, and the buffer holds all that it claims.
     [[nodiscard]] bool IsComplete() const;
+    // Makes it claim `totalSize` bytes, the first `publicSize` of them public.
+    void SetSizes(size_t publicSize, size_t totalSize) const;
     // What it claims, as far as the buffer holds that.
     [[nodiscard]] std::span<uint8_t> Bytes() const;
 
