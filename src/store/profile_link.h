@@ -44,7 +44,20 @@ public:
     void SetPendingAddCount(int32_t count) { m_nPendingAdditions = std::max(count, 1) - 1; }
     void DecPendingAddCount() { --m_nPendingAdditions; }
 
+    // Backups and copies in the printer data (profile_link_copies.cpp).
+    template <class DevMode>  // DEVMODEA or DEVMODEW
+    bool BackUpDevMode(const char* name, const DevMode& devMode) const
+    {
+        return WriteBackup(name, BytesAt(&devMode, devMode.dmSize + devMode.dmDriverExtra));
+    }
+    bool CopyToDefaultSetting(const char* name) const;
+    // A value under HKEY_LOCAL_MACHINE, valid until the next one is read; empty when it cannot be.
+    ByteSpan ReadMachineValue(const char* keyPath, const char* name);
+    // Gives the user the printer's list, with each profile's index and device mode.
+    bool CopyProfilesToUserStore() const;
+
 private:
+    bool WriteBackup(const char* name, ByteSpan devMode) const;
     [[nodiscard]] ValueStore Store() const;
 
     CApiDataManager* m_pData = nullptr;
@@ -57,6 +70,7 @@ private:
     bool m_bRemoveMode = false;
     bool m_bEditMode = false;
     int32_t m_nPendingAdditions = 0;
+    ByteBuffer m_machineValue;
 };
 
 // Starts a list: gives it the factory default's record, named by the host, unless it has one; and saves it.

@@ -17,6 +17,9 @@ using StoredName = TextBuffer<char, 280>;
 StoredName ProfileIndexName(uint32_t number);
 StoredName ProfileValueName(uint32_t number, const char* name);
 
+// A record with nothing behind the terminators of its texts, which are cut to their fields.
+ProfileListRecord CleanRecord(const ProfileListRecord& record, UINT codePage = CP_ACP);
+
 // Made for one task and then destroyed. The route to the values, the size of a device mode and the default
 // device mode are settled at set-up.
 class ZDPROFQVP final : public CApiImplementation<ZDPROFQVP, CApiZDPROFQVP> {
@@ -41,6 +44,7 @@ public:
     [[nodiscard]] std::unique_ptr<ZDPROFQVP> Clone() const;
     [[nodiscard]] CApiCtrlSetCollection* Host() const { return m_env.pHost; }
     [[nodiscard]] bool IsAnsiMode() const { return m_env.bAnsiMode; }
+    [[nodiscard]] const WideText& PrinterName() const { return m_env.wstrPrinterName; }
     // The user's language as the one-byte code of a profile file.
     [[nodiscard]] uint16_t LanguageCode() const { return m_env.wLanguageCode; }
     const char* GetDriverName();
@@ -68,6 +72,11 @@ public:
     HeapArray<ProfileListRecord> GetProfileListDataEx(bool userStore);
     uint32_t GetProfileIndex(const char* name);  // 0 for an unknown name
     void GetFactoryDefaultName(NameSlot& name);  // leaves it alone when there is no such record
+
+    // For adding a profile without the dialogs (profile_list_editing.cpp).
+    uint32_t GetFreeProfileIndex();
+    // Starts the list where there is none. False when the name is taken or a write is refused.
+    bool AddProfileRecord(const ProfileListRecord& record);
 
     // A profile's values (profile_values.cpp). `number` may be kProfileByName.
 
@@ -132,7 +141,7 @@ private:
     std::optional<HeapArray<ProfileValueEntry>> ReadValueIndex(uint32_t number);
     DWORD ValueSize(uint32_t number, const char* name);
     bool WriteValueData(uint32_t number, const char* name, ByteSpan data, DWORD type);
-    bool DeleteValueData(uint32_t number, const char* name);
+    void DeleteValueData(uint32_t number, const char* name);
 
     Environment m_env;
     UniquePrinter m_ownPrinter;  // m_env.hPrinter, when set-up opened it

@@ -31,6 +31,9 @@ public:
     DWORD ReadInto(const char* name, std::span<uint8_t> buffer, DWORD* type = nullptr) const;
     // The whole value; empty when it is absent or unreadable. A good guess saves asking for the size.
     [[nodiscard]] ByteBuffer Read(const char* name, size_t expectedSize = 0, DWORD* type = nullptr) const;
+    // As Read, but a value that is there and cannot be read gives nothing.
+    [[nodiscard]] std::optional<ByteBuffer> TryRead(const char* name, size_t expectedSize = 0,
+                                                    DWORD* type = nullptr) const;
     // Nothing unless the value has exactly four bytes.
     [[nodiscard]] std::optional<uint32_t> ReadDword(const char* name) const;
 

@@ -1,0 +1,160 @@
+// A printer's profile list in memory, and its way to and from the store.
+#include "store/profile_link.h"
+
+#include "common/host_access.h"
+#include "common/text.h"
+#include "common/trace.h"
+#include "hostapi/string_ids.h"
+#include "store/profile_store.h"
+
+namespace {
+
+auto Named(const char* name)
+{
+    return [name](const ProfileListNode& node) { return name && SameText(node.strProfileName, name); };
+}
+
+auto Numbered(uint32_t number)
+{
+    return [number](const ProfileListNode& node) { return node.nProfRegNum == number; };
+}
+
+}  // namespace
+
+CProfilLinkFromToReg::CProfilLinkFromToReg(PrivateDataBlockHeader* mainBlock, DEVMODEW* devMode,
+                                           CApiDataManager* data, CApiCtrlSetCollection* collection,
+                                           uint32_t codePage)
+{
+    Init(mainBlock, devMode, data, collection, codePage);
+}
+
+void CProfilLinkFromToReg::Init(PrivateDataBlockHeader* mainBlock, DEVMODEW* /*devMode*/,
+                                CApiDataManager* data, CApiCtrlSetCollection* collection, uint32_t codePage)
+{
+    m_main = BlockView(mainBlock).As<MainBlock>();
+    m_pData = collection ? collection->GetDataManager() : data;
+    m_uCodePage = codePage;
+    m_bFollowDevMode = collection && !m_main.IsSet(main_block::kProfilesInUserStore);
+}
+
+bool CProfilLinkFromToReg::UsesUserStore() const
+{
+    return m_pData && m_pData->HasUserStore() &&
+           (!m_bFollowDevMode || m_main.IsSet(main_block::kProfilesInUserStore));
+}
+
+ValueStore CProfilLinkFromToReg::Store() const
+{
+    return UsesUserStore() ? ValueStore::PerUser(*m_pData) : ValueStore::PrinterKey(*m_pData);
+}
+
+uint32_t CProfilLinkFromToReg::GetProfileCount()
+{
+    if (!m_pData)
+        return 0;
+    const ValueStore store = Store();
+    const uint32_t count = store.ReadDword(kProfileList.countName).value_or(0);
+    if (static_cast<int32_t>(count) <= 0)
+        return 0;
+    return std::min<uint32_t>(count, store.SizeOf(kProfileList.dataName) / sizeof(ProfileListRecord));
+}
+
+bool CProfilLinkFromToReg::LoadProfileList()
+{
+    m_list.Reset();
+    if (!m_pData)
+        return false;
+
+    const ValueStore store = Store();
+    const auto records = ReadList<ProfileListRecord>(store, kProfileList);
+    if (!records) {
+        m_bLoadFailed = store.SizeOf(kProfileList.dataName) != 0;
+        return false;
+    }
+    m_bLoadFailed = !std::ranges::all_of(
+        *records, [&](const ProfileListRecord& record) { return AddProfile(&record, store.IsPerUser()); });
+    return !m_bLoadFailed && !records->empty();
+}
+
+bool CProfilLinkFromToReg::SaveProfileList()
+{
+    if (!m_pData || !m_list.Head() || m_bLoadFailed)
+        return false;
+
+    HeapArray<ProfileListRecord> records;
+    for (const ProfileListNode& node : m_list) {
+        if (records.size() < kMaxProfileRecords && !records.Append(CleanRecord(node, m_uCodePage)))
+            return false;
+    }
+    return WriteList(Store(), kProfileList, records.Bytes(), records.size());
+}
+
+ProfileListNode* CProfilLinkFromToReg::FindProfile(const char* name)
+{
+    return m_list.Find(Named(name));
+}
+
+ProfileListNode* CProfilLinkFromToReg::GetFactoryDefaultNode() const
+{
+    return m_list.Find(Numbered(kFactoryDefaultNumber));
+}
+
+int32_t CProfilLinkFromToReg::GetProfileIndex(const char* name) const
+{
+    int32_t position = 0;
+    for (const ProfileListNode& node : m_list) {
+        if (Named(name)(node))
+            return position;
+        ++position;
+    }
+    return -1;
+}
+
+uint32_t CProfilLinkFromToReg::GetAvailableRegNum() const
+{
+    uint32_t number = 1;
+    while (m_list.Find(Numbered(number)))
+        ++number;
+    DebugTrace("GetAvailableRegNum = %d\n", number);
+    return number;
+}
+
+ProfileListNode* CProfilLinkFromToReg::AddProfile(const ProfileListRecord* record, bool /*userStore*/)
+{
+    ProfileListNode* node = record ? m_list.Append({CleanRecord(*record, m_uCodePage), nullptr}) : nullptr;
+    if (node)
+        m_bAddMode = true;
+    return node;
+}
+
+bool CProfilLinkFromToReg::RemoveProfile(const char* name)
+{
+    if (!m_list.Unlink(Named(name)))
+        return false;
+    m_bAddMode = false;
+    return true;
+}
+
+bool CProfilLinkFromToReg::MoveProfile(const char* name, const char* after)
+{
+    const ProfileListNode* moved = FindProfile(name);
+    ProfileListNode* anchor = after && *after ? FindProfile(after) : m_list.Head();
+    if (!moved || !anchor || anchor == moved)
+        return false;
+
+    ProfileListNode* node = m_list.Unlink(Named(name)).release();
+    node->pNext = std::exchange(anchor->pNext, node);
+    return true;
+}
+
+bool AddFactoryDefault(CProfilLinkFromToReg& list, CApiDataManager& data, UINT codePage)
+{
+    if (!list.GetFactoryDefaultNode()) {
+        ProfileListRecord record{};
+        ToAnsi(record.strProfileName, HostString(data, ids::kFactoryDefaultName), codePage);
+        ToAnsi(record.strProfileInfo, HostString(data, ids::kFactoryDefaultComment), codePage);
+        if (!list.AddProfile(&record, data.HasUserStore()))
+            return false;
+    }
+    return list.SaveProfileList();
+}
