@@ -170,6 +170,7 @@ private:
     bool FetchHostRecords();
     void FetchResourceModule() { m_hResources = Data().GetResourceModule(); }
     void IdentifyPrinter();
+    [[nodiscard]] UniquePrinter OpenOwnPrinter(ACCESS_MASK rights = 0) const;
     bool AttachProfileList(CProfilLinkFromToReg* link);
     void ReleaseProfileList();
     void SeedUserStore();
@@ -213,6 +214,7 @@ private:
     [[nodiscard]] UiLanguage GetUILanguage() const;
     bool IsProfileUsable(const char* name);
     void StripAccelerator(char* text) const;
+    [[nodiscard]] AnsiText NoProfileName() const;
     void SetCurrentProfileName(const char* name);
     void SetNoCurrentProfile();
 

@@ -1,0 +1,124 @@
+// Making a profile's device mode the current one.
+#include "common/host_access.h"
+#include "common/text.h"
+#include "common/trace.h"
+#include "controlset/custom_print_size.h"
+#include "controlset/profile_control_set.h"
+#include "devmode/current.h"
+#include "store/model_name.h"
+#include "store/stored_devmode.h"
+#include "store/watermark_list.h"
+
+namespace {
+
+constexpr uint32_t kFlaggedResolution = 600;
+
+ByteBuffer LoadListedDevMode(ZDPROFQVP& store, uint32_t number)
+{
+    for (const ProfileValueEntry& entry : store.ListProfileValues(number)) {
+        if (SameText(entry.strName, kDevModeValue))
+            return store.LoadProfileValue(number, kDevModeValue, entry.dwSize);
+    }
+    return {};
+}
+
+std::optional<SIZE> MeasureWatermark(CApiDataManager& data, MainView main, RecordView<WatermarkBlock> block)
+{
+    CWMarkLinkFromToReg watermarks(data, main, false);
+    watermarks.Load();
+
+    const uint32_t selection = block.Get(watermark_block::kSelection);
+    if (selection >= CWMarkLinkFromToReg::kPredefinedCount) {
+        const WatermarkRecord* record = watermarks.FindByName(block.GetText(watermark_block::kName));
+        return record ? CWMSettings::GetTextExtent(*record) : std::nullopt;
+    }
+
+    // A predefined watermark is printed in the language of the day.
+    WMarkNode* node = watermarks.GetAt(selection);
+    if (!node)
+        return std::nullopt;
+    CopyText(node->record.wstrText, HostString<kLongTextCapacity>(data, node->record.dwTextId));
+    return CWMSettings::GetTextExtent(node->record);
+}
+
+void RestoreWatermarkExtent(CApiDataManager& data, MainView main, RecordView<WatermarkBlock> block)
+{
+    SIZE extent{};
+    if (main && block.Get(watermark_block::kKind) == watermark_block::kTextKind)
+        extent = MeasureWatermark(data, main, block).value_or(extent);
+    main.Set(main_block::kWatermarkWidth, extent.cx);
+    main.Set(main_block::kWatermarkHeight, extent.cy);
+}
+
+// Runs `action` and then puts back the bytes of the current main block that no profile may change.
+template <class Action>
+void KeepingDeviceBytes(CApiDataManager& data, Action action)
+{
+    uint8_t kept[main_block::kKeptOnRestore.size];
+    const size_t size = CopyBytes(kept, CurrentMain(data).Bytes(main_block::kKeptOnRestore));
+    action();
+    CopyBytes(CurrentMain(data).Bytes(main_block::kKeptOnRestore), {kept, size});
+}
+
+}  // namespace
+
+BlockView ApiControlSetProfil::GetPlugInAddr(DevModeView devMode, uint16_t id)
+{
+    DebugTrace("ApiControlSetProfil::GetPlugInAddr\n");
+    return devMode.FindPrivateDataBlock(id);
+}
+
+bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t keptUnlocked, bool load)
+{
+    const ProfileListNode* node = FindProfile(profile, load);
+    ZDPROFQVP* store = node ? GetStoreCopy() : nullptr;
+    if (!store)
+        return false;
+    const ByteBuffer stored = LoadListedDevMode(*store, node->nProfRegNum);
+    const DevModeView devMode(stored.Bytes());
+    if (!devMode.IsComplete())
+        return true;
+
+    const MainView main = GetPlugInAddr(devMode, PRIVATE_DATA_ID_MAIN).As<MainBlock>();
+    main.Set(main_block::kUnlocked, keptUnlocked);
+    if (main.Get(main_block::kResolution) == kFlaggedResolution && !main.IsSet(main_block::kRenderMode) &&
+        Data().WantsResolutionFlag())
+        main.Set(main_block::kRenderMode, 1);
+    DebugTrace("MediaType = %d\n", devMode.Public().Get(public_part::kPaperSize));
+    DebugTrace("MediaTypeIdx = %d\n", main.Get(main_block::kMediaTypeIndex));
+
+    RestoreDevMode(*store, devMode, node->nProfRegNum);
+    if (m_env.text.bAnsi)
+        devMode.Public().SetText(public_part::kDeviceName,
+                                 ToWide(m_env.strPrinterName, m_env.text.uCodePage));
+
+    KeepingDeviceBytes(Data(), [&] {
+        Data().SetDevMode(devMode.Raw());
+        CheckCustomPrintSize(Data(), m_env.language);
+        Ui().RefreshAll();
+    });
+    FetchHostRecords();
+    return true;
+}
+
+void ApiControlSetProfil::RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number)
+{
+    RestoreStoredDevMode(store, devMode, number, RestoreFor::Apply);
+    RestoreWatermarkExtent(Data(), devMode.Main(),
+                           GetPlugInAddr(devMode, PRIVATE_DATA_ID_WATERMARK).As<WatermarkBlock>());
+}
+
+bool ApiControlSetProfil::IsOtherModel(const char* model, uint16_t driverVersion)
+{
+    if (!IsEnvironmentReady())
+        return false;
+    if (m_env.devMode.Public().Get(public_part::kDriverVersion) != driverVersion)
+        return true;
+
+    WideText ownModel;
+    if (!Data().UsesModelName())
+        CopyText(ownModel, Data().GetModelNameString());
+    else if (ownModel = HostModelName(Data()); ownModel.empty())
+        return false;  // a universal driver that has not met its printer yet
+    return !SameText(ToAnsi(ownModel, m_env.text.uCodePage), model);
+}
