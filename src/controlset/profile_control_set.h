@@ -109,12 +109,10 @@ public:
 
     // Saves the current settings under a name that it asks for; true when a profile was added.
     bool RunSaveAs(HWND parent, CApiCtrlSetCollection* collection);
-    // Changes the list in memory, and returns the profiles-changed flag. `replacedName` receives the name of
-    // a profile that a rename replaced.
+    // Stores what the user changes, and returns the profiles-changed flag; false when it was not stored.
+    // `replacedName` receives the name of a profile that a rename replaced.
     bool EditProfile(HWND parent, const char* profile, std::span<char> replacedName, bool load,
                      CProfilLinkFromToReg* link);
-    // Stores what EditProfile changed; false, and the user told, when that was refused.
-    bool SaveEditedProfile(HWND parent);
 
     // Offered to the driver, though the module has no use for them itself (diagnostics.cpp).
 
@@ -220,8 +218,11 @@ private:
 
     // commands.cpp. The commands work on the page window and its list.
     bool OnCommand(WPARAM wParam);
+    void RunCommand(uint16_t command);
     void OnAdd();
     void OnDelete();
+    void DeleteSelectedProfiles();
+    [[nodiscard]] int ProtectedItem() const;
     void OnInformation();
     void SetStorageMode(bool inPrinterData);
     void CloseDialog();
@@ -233,10 +234,11 @@ private:
     int Ask(HWND owner, const Prompt& prompt, const char* name) const;
     int Ask(HWND owner, const Prompt& prompt, int number) const;
     int ShowPrompt(HWND owner, const Prompt& prompt, const wchar_t* text) const;
+    void TellFailure(CommandContext command, DWORD error) const;
     void TellNotStored(CommandContext command) const;
 
-    // list_changes.cpp. Whatever returns false here has told the user, and has put the stored list back
-    // into the list object and the list view: node pointers and item indexes are then void.
+    // list_changes.cpp. Whatever takes a command and returns false has told the user, and has left the
+    // stored list in the list object and the list view: node pointers and item indexes are then void.
 
     // Saves the list object and reads the count again.
     bool SaveList(CommandContext command);
@@ -244,40 +246,53 @@ private:
     // of its name, which loses its values and bindings only once the new one is stored. `writeValues` stores
     // the values with SetProfileValue, and says whether it did. The new profile ends up selected.
     template <class Write>
-    bool StoreNewProfile(CommandContext command, const ProfileListRecord& record, Write writeValues);
-    const ProfileListNode* EnterNewProfile(const ProfileListRecord& record);
-    bool CommitNewProfile(CommandContext command, const ProfileListNode* entered, bool valuesStored);
+    bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues);
+    bool EnterNewProfile(CommandContext command, ProfileListRecord& record);
+    bool CommitNewProfile(CommandContext command, const ProfileListRecord& record, bool valuesStored);
     void ShowNewProfile(const ProfileListRecord& record);
-    void RemoveReplacedProfile(const char* name);
-    void AbandonListChanges(CommandContext command);
+    // Frees the name in the list object. The factory default's is never freed.
+    bool RemoveReplacedProfile(CommandContext command, const char* name);
+    // Deletes the values of a profile that has left the stored list.
+    void DiscardValues(const ProfileListRecord& profile);
+    bool StoreList();
+    bool ReloadList();
 
     // edit_profile.cpp
     // Edits the focused profile and shows the outcome: the Edit command, and a double click.
     void OnEdit();
-    void EditSelectedProfile(HWND dialog);
-    bool RunProfileEditor(HWND parent, ProfileListNode& edited, ProfileListNode* stored);
+    void EditSelectedProfile();
+    bool StoreEditedProfile(HWND parent, ProfileListNode& stored, const ProfileListRecord& edited,
+                            std::span<char> replacedName);
+    // The add/edit dialog, with the summary of `stored`, or else of the current settings.
+    bool RunProfileEditor(HWND parent, ProfileListRecord& profile, const ProfileListNode* stored);
 
     // new_profile.cpp
     enum class NameChoice { Accepted, GivenUp, AskAgain };
-    bool RunAddProfileDialog(HWND parent, ProfileListNode& profile);
+    bool RunAddProfileDialog(HWND parent, ProfileListRecord& profile);
     NameChoice ResolveNewName(HWND parent, const ProfileListRecord& profile);
 
     // capture.cpp
     bool SaveCurrentAsProfile(HWND parent);
     bool SaveProfileDevMode(const char* profile);
     void ConvertDevMode(DevModeView devMode);
+
+    // secure_settings.cpp
     void FixPrivateForDevice();
 
     // capture_values.cpp
     bool SaveProfilePrinterRegData(const char* profile);
     bool CopyListedValues(const char* profile);
     bool CopyKeyValues(const char* profile);
-    [[nodiscard]] LSTATUS OpenDriverDataKey(UniqueKey& key) const;
+    bool CopyDriverValue(const char* profile, const char* name, ByteSpan data);
 
     // apply.cpp
     void OnApply();
     void OnOk();
-    void ApplyProfile(const char* profile);
+    // False when no profile is both focused and selected.
+    bool ApplySelectedProfile();
+    void LoadProfileSettings(const char* profile, bool securityLocked);
+    void AdjustAppliedSettings(const char* profile, bool hadPersonalJobStorage);
+    [[nodiscard]] uint32_t ProfileNumber(const char* profile) const;
     void RestoreColorData(const char* profile);
 
     CApiCtrlSetCollection* m_pHost = nullptr;
@@ -313,10 +328,8 @@ bool ApiControlSetProfil::WriteProfileValues(uint32_t number, Write write)
 }
 
 template <class Write>
-bool ApiControlSetProfil::StoreNewProfile(CommandContext command, const ProfileListRecord& record,
-                                          Write writeValues)
+bool ApiControlSetProfil::StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues)
 {
-    const ProfileListNode* entered = EnterNewProfile(record);
-    return CommitNewProfile(command, entered,
-                            entered && WriteProfileValues(entered->nProfRegNum, writeValues));
+    return EnterNewProfile(command, record) &&
+           CommitNewProfile(command, record, WriteProfileValues(record.nProfRegNum, writeValues));
 }

@@ -212,6 +212,13 @@ inline constexpr Field<uint8_t> kSummaryOnly{4653};
 inline constexpr Field<uint8_t> kFactoryDefaultSelected{4654};
 }  // namespace main_block
 
+// What the module knows about main_block::kJobStorageMode.
+namespace job_storage {
+inline constexpr uint32_t kPlain = 1;
+inline constexpr uint32_t kPersonal = 5;  // the user's own choice, never a profile's
+inline constexpr uint32_t kSecured = 10;
+}  // namespace job_storage
+
 namespace color_mode {
 inline constexpr uint16_t kAuto = 0;
 inline constexpr uint16_t kFullColor = 1;

@@ -1,0 +1,82 @@
+// Editing a profile's name, comment, icon and colour.
+#include "common/text.h"
+#include "controlset/profile_control_set.h"
+#include "dialogs/add_profile_dlg.h"
+#include "hostapi/string_ids.h"
+
+namespace {
+
+constexpr Prompt kNameInUsePrompt{ids::kNameInUseFormat, ids::kEditProfileTitle, MB_YESNO | MB_ICONWARNING,
+                                  PromptForm::MirroredWhenWide};
+
+}  // namespace
+
+void ApiControlSetProfil::OnEdit()
+{
+    m_pLink->SetAddMode(false);
+    const int item = m_dialog.list.Focused();
+    EditSelectedProfile();
+    FillProfileList();
+    if (item != ListView::kNone)  // the list is one shorter when a rename replaced a profile
+        m_dialog.list.Select(std::min(item, m_dialog.list.Count() - 1));
+    SyncAppProfiles();
+}
+
+void ApiControlSetProfil::EditSelectedProfile()
+{
+    const ListView& list = m_dialog.list;
+    const int item = list.Focused();
+    if (item == ListView::kNone)
+        return;
+    AnsiText replaced;
+    EditProfile(m_page.hWindow, list.Text(item), replaced, false, nullptr);
+    if (!replaced.empty())
+        list.Delete(FindListItem(replaced));
+}
+
+bool ApiControlSetProfil::EditProfile(HWND parent, const char* profile, std::span<char> replacedName,
+                                      bool load, CProfilLinkFromToReg* link)
+{
+    if (load && !m_env.bLoaded && InitFromHost(link, false))
+        m_pLink->SetAddMode(false);
+
+    ProfileListNode* stored = m_pLink && profile ? m_pLink->FindProfile(profile) : nullptr;
+    std::ranges::fill(replacedName, 0);
+    if (!stored)
+        return m_bProfilesChanged;
+
+    ProfileListRecord edited = *stored;
+    if (!RunProfileEditor(parent, edited, stored))
+        return m_bProfilesChanged;
+    m_bProfilesChanged = true;
+    return StoreEditedProfile(parent, *stored, edited, replacedName);
+}
+
+// A rename that the user takes back drops the other edits too, and is no failure.
+bool ApiControlSetProfil::StoreEditedProfile(HWND parent, ProfileListNode& stored,
+                                             const ProfileListRecord& edited, std::span<char> replacedName)
+{
+    const CommandContext command{parent, ids::kEditProfileTitle};
+    const char* name = edited.strProfileName;
+    const bool replaces = !SameText(name, stored.strProfileName) && m_pLink->FindProfile(name);
+    if (replaces) {
+        if (Ask(parent, kNameInUsePrompt, name) != IDYES)
+            return true;
+        if (!RemoveReplacedProfile(command, name))
+            return false;
+    }
+
+    static_cast<ProfileListRecord&>(stored) = edited;
+    if (!SaveList(command))
+        return false;
+    if (replaces)
+        CopyText(replacedName, name, m_env.text.uCodePage);
+    return true;
+}
+
+bool ApiControlSetProfil::RunProfileEditor(HWND parent, ProfileListRecord& profile,
+                                           const ProfileListNode* stored)
+{
+    CAddProfileDlg dialog;
+    return dialog.DoModal(parent, m_env.main, *m_pHost, profile, m_env.text.uCodePage, *m_pLink, stored);
+}

@@ -1,0 +1,105 @@
+// Storing changes to the profile list, in an order that loses nothing when the store refuses a write:
+// values are stored before the list names them, and deleted only after it has stopped doing so.
+#include "controlset/profile_control_set.h"
+#include "hostapi/control_ids.h"
+
+bool ApiControlSetProfil::SaveList(CommandContext command)
+{
+    if (StoreList())
+        return true;
+    ReloadList();
+    TellNotStored(command);
+    return false;
+}
+
+bool ApiControlSetProfil::StoreList()
+{
+    if (!m_pLink->SaveProfileList())
+        return false;
+    m_dwProfilCount = m_pLink->GetProfileCount();
+
+    if (const std::optional<ProfileListRecord> replaced = std::exchange(m_replacedProfile, std::nullopt)) {
+        DiscardValues(*replaced);
+        SyncAppProfiles();
+    }
+    return true;
+}
+
+// Gives up the changes that are not stored. False when there is no stored list to go back to.
+bool ApiControlSetProfil::ReloadList()
+{
+    m_replacedProfile.reset();
+    const bool loaded = m_pLink->LoadProfileList();
+    m_dwProfilCount = m_pLink->GetProfileCount();
+    FillProfileList();
+    ClearSummary();
+    return loaded;
+}
+
+// Whatever stays behind is harmless: a number is emptied again before it is handed out.
+void ApiControlSetProfil::DiscardValues(const ProfileListRecord& profile)
+{
+    const auto hasTheNumber = [&](const ProfileListNode& node) {
+        return node.nProfRegNum == profile.nProfRegNum;
+    };
+    if (!m_pLink->Records().Find(hasTheNumber))
+        DeleteProfileValues(profile.strProfileName, profile.nProfRegNum);
+}
+
+bool ApiControlSetProfil::RemoveReplacedProfile(CommandContext command, const char* name)
+{
+    const ProfileListNode* node = m_pLink->FindProfile(name);
+    if (!node)
+        return true;
+    if (node->nProfRegNum == kFactoryDefaultNumber) {
+        TellFailure(command, ERROR_ACCESS_DENIED);
+        return false;
+    }
+    m_replacedProfile = *node;
+    m_pLink->RemoveProfile(name);
+    return true;
+}
+
+bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRecord& record)
+{
+    // Chosen while a profile to be replaced still holds its own, so that the two never share values.
+    record.nProfRegNum = m_pLink->GetAvailableRegNum();
+    if (!RemoveReplacedProfile(command, record.strProfileName))
+        return false;
+    if (DeleteProfileValues(record.strProfileName, record.nProfRegNum) &&
+        m_pLink->AddProfile(&record, Data().HasUserStore()))
+        return true;
+
+    ReloadList();
+    TellNotStored(command);
+    return false;
+}
+
+bool ApiControlSetProfil::CommitNewProfile(CommandContext command, const ProfileListRecord& record,
+                                           bool valuesStored)
+{
+    if (valuesStored && StoreList()) {
+        ShowNewProfile(record);
+        return true;
+    }
+    if (ReloadList())
+        DiscardValues(record);
+    TellNotStored(command);
+    return false;
+}
+
+void ApiControlSetProfil::ShowNewProfile(const ProfileListRecord& record)
+{
+    const ListView& list = m_dialog.list;
+    if (!list)
+        return;
+    if (const int replaced = list.IndexOf(record.strProfileName); replaced != ListView::kNone)
+        list.Delete(replaced);
+
+    const int item = InsertProfileItem(record.strProfileName, record.nProfileIcon);
+    SetItemText(m_env.text, m_page.hWindow, profile_dlg::kHint, record.strProfileInfo);
+    list.Deselect(ListView::kNone);
+    if (item != ListView::kNone)
+        list.Select(item);
+    UpdateButtons();
+}
