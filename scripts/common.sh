@@ -19,6 +19,8 @@ run_tools=(
     xvfb:Xvfb
     fonts-wine:/usr/share/wine/fonts/tahoma.ttf
     fonts-liberation:/usr/share/fonts/truetype/liberation
+    fonts-dejavu-extra:/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
+    fonts-vlgothic:/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf
 )
 lint_tools=(clang-format:clang-format clang-tidy:clang-tidy)
 
@@ -73,9 +75,8 @@ start_wine() {
     wineserver -p >/dev/null 2>&1
     [[ -f $WINEPREFIX/.ready ]] || echo "Making a Wine prefix in $WINEPREFIX"
     DISPLAY='' wine wineboot >/dev/null 2>&1
-    if [[ ! -f $WINEPREFIX/.ready ]]; then
-        # A virtual display has no window manager, so Wine draws the frames and moves the focus itself.
-        DISPLAY='' wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    if [[ $root/scripts/wine.reg -nt $WINEPREFIX/.ready ]]; then
+        DISPLAY='' wine reg import "$root/scripts/wine.reg" >/dev/null 2>&1
         touch "$WINEPREFIX/.ready"
     fi
     export PROFILE_WINE_STARTED=1
