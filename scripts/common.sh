@@ -17,7 +17,7 @@ run_tools=(
     wine:wine
     wine64:wineserver
     xvfb:Xvfb
-    fonts-wine:/usr/share/wine/fonts/tahoma.ttf
+    fonts-wine:/usr/share/wine/fonts/marlett.ttf
     fonts-liberation:/usr/share/fonts/truetype/liberation
     fonts-dejavu-extra:/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
     fonts-vlgothic:/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf
@@ -77,6 +77,8 @@ start_wine() {
     DISPLAY='' wine wineboot >/dev/null 2>&1
     if [[ $root/scripts/wine.reg -nt $WINEPREFIX/.ready ]]; then
         DISPLAY='' wine reg import "$root/scripts/wine.reg" >/dev/null 2>&1
+        # Debian's Wine does not find its own fonts, and draws the close button with this one.
+        ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         touch "$WINEPREFIX/.ready"
     fi
     export PROFILE_WINE_STARTED=1
