@@ -72,6 +72,7 @@ void FillMainBlock(MainView main, const PrinterModel& model)
     main.Set(kPrintSizeOff, 1);
     main.Set(kZoomPercent, 100);
     main.Set(kColorMode, model.color ? color_mode::kAuto : color_mode::kGray);
+    main.Set(kNoColorMatching, 1);
     main.Set(kCopyCount, 1);
     main.Set(kGamma, std::bit_cast<uint32_t>(1.0F));
     main.Set(kPagesPerSheet, 1);

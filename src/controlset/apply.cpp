@@ -5,17 +5,9 @@
 #include "controlset/sign_in.h"
 #include "controlset/user_fields.h"
 #include "hostapi/control_ids.h"
+#include "store/driver_values.h"
 
 namespace {
-
-constexpr char kDuplexDefaultValue[] = "QVDuplexDefault";
-
-// The host's custom colour data; clearing its head resets it.
-struct ColorData {
-    uint32_t dwHead[2];
-    uint8_t rest[1720];
-};
-static_assert(sizeof(ColorData) == 1728);
 
 // The factory default prints on one side or on two, as the printer's installation says.
 void SetFactoryDuplex(CApiDataManager& data, MainView main, ConfigView configuration)
@@ -140,6 +132,7 @@ void ApiControlSetProfil::RestoreColorData(const char* profile)
     if (values.empty() || std::ranges::any_of(values, isColorData))
         return;
 
-    std::ranges::fill(colors.dwHead, 0);
+    colors.dwAdjustment = 0;
+    colors.dwShellAdjustment = 0;
     store.Write(kColorDataValue, BytesOf(colors));
 }

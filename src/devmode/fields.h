@@ -157,7 +157,7 @@ inline constexpr Field<uint16_t> kDataFormat{648, Bits{6, 4}};
 inline constexpr Field<uint16_t> kTextAsBlack{648, Bits{10}};
 inline constexpr Field<uint16_t> kHalftone{648, Bits{11, 3}};
 inline constexpr Field<uint16_t> kGrayBalance{648, Bits{14, 2}};
-inline constexpr Field<uint16_t> kColorProcessing{676};  // 3 and 7 change what the summary shows
+inline constexpr Field<uint16_t> kColorProcessing{676};  // a color_processing
 inline constexpr Field<uint16_t> kColorReproduction{678};
 inline constexpr Field<double> kGutterX{824};  // inches
 inline constexpr Field<double> kGutterY{832};
@@ -227,6 +227,11 @@ inline constexpr uint16_t kCustom = 3;  // gray with main_block::kCustomColorIsG
 inline constexpr uint16_t kEconomy = 4;
 inline constexpr uint16_t kTwoColor = 5;
 }  // namespace color_mode
+
+namespace color_processing {
+inline constexpr uint16_t kInPrinter = 3;
+inline constexpr uint16_t kUnadjusted = 7;  // a stored colour adjustment is not used
+}  // namespace color_processing
 
 namespace prolog_block {
 inline constexpr RecordField<PrologEpilogBlock, uint32_t> kInUse{16};

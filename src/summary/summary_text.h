@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/language.h"
+#include "common/text.h"
 #include "hostapi/control_set.h"
 
 class SummaryText {
@@ -10,7 +11,7 @@ public:
     SummaryText() = default;
     explicit SummaryText(CApiCtrlSetCollection& host);
 
-    [[nodiscard]] UiLanguage Language() const { return m_language; }
+    [[nodiscard]] UiLanguage GetLanguage() const { return m_language; }
     // That of the narrow texts.
     [[nodiscard]] UINT CodePage() const { return m_language.CodePage(); }
 
@@ -32,9 +33,21 @@ public:
     void PrefixColonW(WideText& label) const;
 
     // Removes the CR-LF pairs.
-    static void JoinLinesW(wchar_t* text);
+    static void JoinLines(char* text) { RemoveLineBreaks(text); }
+    static void JoinLinesW(wchar_t* text) { RemoveLineBreaks(text); }
 
 private:
+    template <class Char>
+    static void RemoveLineBreaks(Char* text)
+    {
+        while (*text) {
+            if (text[0] == '\r' && text[1] == '\n')
+                EraseText(text, 2);
+            else
+                ++text;
+        }
+    }
+
     CApiCtrlSetCollection* m_pHost = nullptr;
     UiLanguage m_language;
 };
