@@ -7,6 +7,7 @@
 #include "common/picture.h"
 #include "common/tree_list.h"
 #include "common/window.h"
+#include "controlset/list_drag.h"
 #include "controlset/prompt.h"
 #include "store/profile_link.h"
 #include "store/profile_store.h"
@@ -66,6 +67,21 @@ public:
 
     // The profile dialog (dialog.cpp). Returns the dialog's result, or 0 when it does not start.
     INT_PTR RunProfileDialog(HWND parent, CApiCtrlSetCollection* collection);
+
+    // Offered to the driver for pages of its own make (page_extras.cpp, control_help.cpp,
+    // driver_value.cpp).
+
+    void UpdatePageWindow(bool redraw) const;
+    void SelectListNode(const ProfileListNode* node) const;
+    void UpdateClientSummary();
+    // As DrawPicture. Without a resource module the bitmap is taken from the help folder's "OEMRes.dll".
+    enum class PictureKind { None = 1, Oem = 2 };
+    bool DrawOemPicture(HDC dc, PictureKind kind, uint16_t bitmapId, int frameId) const;
+    // A line of a summary in plain text, laid out for the hint control.
+    [[nodiscard]] AnsiText FormatSummaryLine(const char* label, const char* value) const;
+    void OnHelpContext(const HELPINFO& request) const;
+    void OnHelpContextMenu(LPARAM screenPoint) const;
+    void DeleteDriverValue(const char* name) const;
 
     // The environment (environment.cpp).
 
@@ -150,13 +166,19 @@ private:
         uint8_t bState = 0;
     };
 
+    static constexpr size_t kHotKeySlots = 8;
+
     // What the profile dialog holds while its window, m_page.hWindow, exists.
     struct Dialog {
         ListView list;
         UniqueFont font;
         ProfileIcons icons;
+        UniqueImageList images;
+        ListDrag drag;
         HelpFile help;
+        int hotKeyIds[kHotKeySlots] = {};
         int nNameColumnWidth = 0;
+        bool bSummaryHeld = false;  // while the selection passes through states that nobody gets to see
         bool bReadOnly = false;
         bool bFileDialogOpen = false;
     };
@@ -186,15 +208,58 @@ private:
     // restore_devmode.cpp
     void RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number);
 
+    // page.cpp
+    bool ReachResourceModule();
+
     // dialog.cpp
     // Takes the host's records for an export that shows a window; false when none may or can be shown.
     bool BeginRun(CApiCtrlSetCollection* collection);
+    // The procedure for the window that this object is about to create.
+    DLGPROC PrepareDlgProc();
+    static INT_PTR CALLBACK DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnProfileMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnNotify(WPARAM controlId, NMHDR& notification);
+    void OnListNotify(const NMHDR& notification);
+    void OnListKey(WORD key) const;
+    void PostCommand(int id) const;
+    void OnContextHelp(HWND window) const;
+    bool OnHelp(const HELPINFO& request, uint32_t helpId) const;
+    void OnDestroy();
+
+    // dialog_init.cpp
+    bool OnInit(HWND window);
+    bool LoadDialogEnvironment();
+    void CheckFactoryDefaultDevMode(ZDPROFQVP& store);
+    void ShowFirstProfile();
+    void UpdateSelection();
+    [[nodiscard]] int FindProfileInForce() const;
+    void RefreshHostKeepingSimplex() const;
+
+    // dialog_look.cpp
+    void DressDialog();
+    DialogFontSpec GetDialogFont();
+    void ApplyTexts(std::span<const ControlTextEntry> texts, std::span<const TitleTextEntry> titles = {}) const;
+    bool BuildIconImageList();
+    void ReLayOutControls(uint32_t templateId) const;
+    void ShowStoreLabel() const;
+
+    // dialog_paint.cpp
+    [[nodiscard]] HMODULE PictureModule(HWND dialog) const;
+    void OnMeasureItem(HWND dialog, MEASUREITEMSTRUCT& item);
+    bool OnDrawItem(const DRAWITEMSTRUCT& item);
+    void DrawListItem(HDC dc, RECT row, const char* name, uint32_t icon);
+    void OnPaint(HWND dialog) const;
+    static bool DrawPicture(HWND dialog, HDC dc, HMODULE module, uint16_t bitmapId, int frameId);
 
     // dialog_list.cpp. Without the dialog's window these do nothing, and find nothing.
     void FillProfileList();
+    void SelectFirstOfNewList();
     int InsertProfileItem(const char* name, uint32_t icon);
     [[nodiscard]] int FindListItem(const char* name) const;
     void FitNameColumn();
+    CDisplayProfile* GetSummary();
+    const ProfileListNode* ProfileToSummarize();
     void UpdateSummary();
     void ClearSummary();
     // Shows the list of the store that m_env.bProfilesInPrinterData names, and returns that mode.
@@ -206,7 +271,22 @@ private:
     void MakeOkTheDefaultButton() const;
 
     // hot_keys.cpp
+    void RegisterHotKeys();
+    void UnregisterHotKeys() const;
     void ReRegisterHotKeys();
+    void OnHotKey(WPARAM id) const;
+
+    // drag_reorder.cpp
+    // The profiles that an administrator keeps for all users are only there to be applied.
+    [[nodiscard]] bool ShowsSharedProfiles() const;
+    void OnBeginDrag(const NMLISTVIEW& start);
+    void OnDragMove(LPARAM position) const;
+    void OnEndDrag(LPARAM position);
+
+    // printer_rename.cpp: the ANSI platform names the files of a profile's values after the printer.
+    bool FollowPrinterRename(ZDPROFQVP& store) const;
+    void ReconcilePrinterName(ZDPROFQVP& store);
+    void RememberPrinterName() const;
 
     // settings_summary.cpp
     [[nodiscard]] UiLanguage GetUILanguage() const;

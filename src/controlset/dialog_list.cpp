@@ -1,0 +1,164 @@
+// The profile dialog's two lists: the profiles, and the summary of the selected one.
+#include "common/host_access.h"
+#include "controlset/profile_control_set.h"
+#include "hostapi/control_ids.h"
+#include "hostapi/string_ids.h"
+#include "summary/display_profile.h"
+
+using namespace profile_dlg;
+
+namespace {
+
+// In pixels.
+constexpr int kRoomBesideName = 44;  // the icon and its margins
+constexpr int kListBorders = 4;
+constexpr int kFittedNameMargin = 16;
+
+int ScrollBarWidth()
+{
+    return std::max(GetSystemMetrics(SM_CXVSCROLL), 0);
+}
+
+int RowWidth(const ListView& list, int item)
+{
+    return list.Send(LVM_GETSTRINGWIDTHA, 0, list.Text(item).text) + kRoomBesideName;
+}
+
+}  // namespace
+
+void ApiControlSetProfil::FillProfileList()
+{
+    if (!m_dialog.list || !m_pLink)
+        return;
+    m_dialog.list.DeleteAll();
+    const bool hideFactoryDefault = m_env.config.IsSet(config::kHideFactoryDefault);
+    const char* lastComment = nullptr;
+    for (const ProfileListNode& profile : m_pLink->Records()) {
+        if (!hideFactoryDefault || profile.nProfRegNum != kFactoryDefaultNumber)
+            InsertProfileItem(profile.strProfileName, profile.nProfileIcon);
+        lastComment = profile.strProfileInfo;
+    }
+    if (lastComment)
+        SetItemText(m_env.text, m_page.hWindow, kHint, lastComment);
+    FitNameColumn();
+}
+
+void ApiControlSetProfil::SelectFirstOfNewList()
+{
+    m_dialog.bSummaryHeld = true;
+    FillProfileList();
+    m_dialog.list.Select(0);
+    m_dialog.bSummaryHeld = false;
+    UpdateSummary();
+}
+
+int ApiControlSetProfil::InsertProfileItem(const char* name, uint32_t icon)
+{
+    const ListView& list = m_dialog.list;
+    if (!list)
+        return ListView::kNone;
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.iItem = list.Count();
+    item.pszText = const_cast<char*>(name);
+    item.iImage = static_cast<int>(ProfileIcons::ValidNumber(icon));
+    const int index = list.Send(LVM_INSERTITEMA, 0, &item);
+
+    int& columnWidth = m_dialog.nNameColumnWidth;
+    const int rowWidth = RowWidth(list, index);
+    const int needed = rowWidth - ScrollBarWidth() - kListBorders;
+    if (needed > columnWidth) {
+        columnWidth = columnWidth == 0 ? rowWidth : needed;
+        list.Send(LVM_SETCOLUMNWIDTH, 0, columnWidth);
+    }
+    return index;
+}
+
+int ApiControlSetProfil::FindListItem(const char* name) const
+{
+    const int exact = m_dialog.list.IndexOf(name);
+    if (exact != ListView::kNone || !m_dialog.list)
+        return exact;
+    LVFINDINFOA search{};
+    search.flags = LVFI_STRING;
+    search.psz = name;
+    return m_dialog.list.Send(LVM_FINDITEMA, ListView::kNone, &search);
+}
+
+void ApiControlSetProfil::FitNameColumn()
+{
+    const ListView& list = m_dialog.list;
+    RECT bounds;
+    if (!GetWindowRect(list.Window(), &bounds))
+        return;
+    int width = bounds.right - bounds.left - kListBorders;
+    for (int item = 0, count = list.Count(); item < count; ++item)
+        width = std::max(width, RowWidth(list, item) + kFittedNameMargin);
+    m_dialog.nNameColumnWidth = width - ScrollBarWidth();
+    if (m_dialog.nNameColumnWidth > 0)
+        list.Send(LVM_SETCOLUMNWIDTH, 0, m_dialog.nNameColumnWidth);
+}
+
+// Null when memory is short.
+CDisplayProfile* ApiControlSetProfil::GetSummary()
+{
+    if (!m_pSummary) {
+        m_pSummary = MakeOwned<CDisplayProfile>();
+        if (m_pSummary)
+            m_pSummary->Init(*m_pHost, GetDlgItem(m_page.hWindow, kSummaryList));
+    }
+    return m_pSummary.get();
+}
+
+// The profile that is selected and has the focus. While there is none, the hint asks for one.
+const ProfileListNode* ApiControlSetProfil::ProfileToSummarize()
+{
+    if (!m_dialog.list || !m_pLink || m_dialog.bSummaryHeld)
+        return nullptr;
+    const int item = m_dialog.list.Current();
+    if (item != ListView::kNone)
+        return m_pLink->FindProfile(m_dialog.list.Text(item));
+    SetItemText(m_env.text, m_page.hWindow, kHint, HostString(Data(), ids::kSelectProfileHint));
+    return nullptr;
+}
+
+void ApiControlSetProfil::UpdateSummary()
+{
+    const ProfileListNode* profile = ProfileToSummarize();
+    if (!profile)
+        return;
+    const bool factoryDefault = profile->nProfRegNum == kFactoryDefaultNumber && m_dialog.list.SelectedCount() == 1;
+    m_env.main.Set(main_block::kFactoryDefaultSelected, factoryDefault);
+    if (!GetSummary())
+        return;
+    m_pSummary->UpdateListView(GetDlgItem(m_page.hWindow, kSummaryList), profile->strProfileName,
+                               profile->nProfRegNum, profile->strProfileInfo, factoryDefault);
+    SetItemText(m_env.text, m_page.hWindow, kHint, "");
+}
+
+void ApiControlSetProfil::ClearSummary()
+{
+    if (m_pSummary)
+        m_pSummary->Clear(GetDlgItem(m_page.hWindow, kSummaryList));
+}
+
+bool ApiControlSetProfil::SwitchProfileStore()
+{
+    m_pLink->SetStoreByDevMode(m_env.bProfilesInPrinterData);
+    ShowStoreLabel();
+
+    // Both stores number their profiles from 1, so the values must come from the same store as the list.
+    for (ZDPROFQVP* store : {GetStore(), GetSummary() ? m_pSummary->GetProfileStore() : nullptr}) {
+        if (store)
+            store->SetProfilesInPrinterData(!m_pLink->UsesUserStore());
+    }
+
+    if (!m_pLink->LoadProfileList()) {
+        AddFactoryDefault(*m_pLink, Data(), m_env.text.uCodePage);
+        SetFocus(m_dialog.list.Window());
+    }
+    m_dwProfilCount = m_pLink->GetProfileCount();
+    ClearSummary();
+    SelectFirstOfNewList();
+    return m_env.bProfilesInPrinterData;
+}
