@@ -14,7 +14,8 @@ struct ButtonLetter {
 };
 
 constexpr ButtonLetter kLetters[] = {
-    {'A', kAdd}, {'D', kDelete}, {'E', kEdit}, {'I', kImport}, {'U', IDC_BUTTON_PROFILE_APPLY}, {'X', kExport},
+    {'A', kAdd},    {'D', kDelete}, {'E', kEdit}, {'I', kImport}, {'U', IDC_BUTTON_PROFILE_APPLY},
+    {'X', kExport},
 };
 
 void Press(HWND button)

@@ -81,7 +81,7 @@ void ApiControlSetProfil::UpdateButtons()
     HWND window = m_page.hWindow;
     if (m_dialog.bReadOnly) {
         DisableProfileButtons();
-        DisableItems(window, {kProfileList, kHint, kListGroup, kDetailsLabel});
+        DisableItems(window, {profile_dlg::kProfileList, kHint, kListGroup, kDetailsLabel});
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "controlset/profile_control_set.h"
+#include "store/spooler.h"
 
 namespace {
 
@@ -141,14 +142,8 @@ bool ApiControlSetProfil::CopyListedValues(const char* profile)
 bool ApiControlSetProfil::CopyKeyValues(const char* profile)
 {
     const bool perUser = m_env.bUserStore && !m_env.bProfilesInPrinterData;
-    TextBuffer<wchar_t, 2 * kTextCapacity> path;
-    if (perUser) {
-        const AnsiText keyName = UserKeyName(Data(), ToAnsi(m_env.wstrPrinterName));
-        FormatText(path, L"SOFTWARE\\Vantira Brel\\%s", ToWide(keyName).data());
-    } else {
-        FormatText(path, L"System\\CurrentControlSet\\Control\\Print\\Printers\\%s\\%s",
-                   m_env.wstrKeyName.data(), ToWide(kDriverDataKey).data());
-    }
+    const KeyPath path =
+        perUser ? UserStoreKeyPath(Data(), m_env.wstrPrinterName) : DriverDataKeyPath(m_env.wstrKeyName);
 
     DriverDataKey key(m_env.text);
     if (const LSTATUS status = key.Open(perUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, path))

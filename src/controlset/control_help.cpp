@@ -11,9 +11,18 @@ constexpr DWORD kPageTopic = 513;
 
 // In the order in which a point is looked for.
 constexpr ControlHelpId kHelpIds[] = {
-    {kListGroup, 515}, {kProfileList, 515}, {kDetailsLabel, 516}, {kHint, 516},
-    {kAdd, 517},       {kDelete, 520},      {kEdit, 518},         {IDC_BUTTON_PROFILE_APPLY, 519},
-    {kImport, 521},    {kExport, 522},      {kPictureFrame, 205}, {kHotKeys, 308},
+    {kListGroup, 515},
+    {profile_dlg::kProfileList, 515},
+    {kDetailsLabel, 516},
+    {kHint, 516},
+    {kAdd, 517},
+    {kDelete, 520},
+    {kEdit, 518},
+    {IDC_BUTTON_PROFILE_APPLY, 519},
+    {kImport, 521},
+    {kExport, 522},
+    {kPictureFrame, 205},
+    {kHotKeys, 308},
     {0, 0},
 };
 constexpr auto kControls = std::span(kHelpIds).first<std::size(kHelpIds) - 1>();
@@ -36,7 +45,8 @@ HWND WindowToExplain(HWND dialog, LPARAM screenPoint)
 void ApiControlSetProfil::OnHelpContext(const HELPINFO& request) const
 {
     const auto id = static_cast<DWORD>(request.iCtrlId);
-    if (m_env.options.IsSet(options::kControlHelp) && std::ranges::count(kControls, id, &ControlHelpId::dwControlId))
+    if (m_env.options.IsSet(options::kControlHelp) &&
+        std::ranges::count(kControls, id, &ControlHelpId::dwControlId))
         m_dialog.help.ShowContext(m_page.hWindow, kPageTopic);
 }
 

@@ -57,8 +57,6 @@ INT_PTR CALLBACK ApiControlSetProfil::DlgProc(HWND window, UINT message, WPARAM 
     ApiControlSetProfil& self = *DialogObject(window, g_pBeingOpened);
     if (self.m_dialog.list && self.m_pLink)
         self.OnProfileMessage(message, wParam, lParam);
-    else if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
-        EndDialog(window, 1);  // all that a dialog without profiles can do
     return self.OnWindowMessage(window, message, wParam, lParam);
 }
 
@@ -66,28 +64,18 @@ INT_PTR CALLBACK ApiControlSetProfil::DlgProc(HWND window, UINT message, WPARAM 
 bool ApiControlSetProfil::OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        OnInit(window);
-        return false;  // it has set the focus
-    case WM_MEASUREITEM:
-        OnMeasureItem(window, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-        return true;
-    case WM_PAINT:
-        OnPaint(window);
-        return true;
+    case WM_INITDIALOG: OnInit(window); return false;  // it has set the focus
+    case WM_COMMAND: OnCommand(wParam); return false;
+    case WM_MEASUREITEM: OnMeasureItem(window, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); return true;
+    case WM_PAINT: OnPaint(window); return true;
     case WM_HELP:
         // The newer file dialogs pass their F1 on to their owner.
         if (!m_dialog.bFileDialogOpen || !IsVistaOrLater())
             OnHelp(*reinterpret_cast<const HELPINFO*>(lParam), help_ids::kProfile);
         return true;
-    case WM_CONTEXTMENU:
-        OnContextHelp(reinterpret_cast<HWND>(wParam));
-        return true;
-    case WM_DESTROY:
-        OnDestroy();
-        return false;
-    default:
-        return false;
+    case WM_CONTEXTMENU: OnContextHelp(reinterpret_cast<HWND>(wParam)); return true;
+    case WM_DESTROY: OnDestroy(); return false;
+    default: return false;
     }
 }
 
@@ -95,24 +83,11 @@ bool ApiControlSetProfil::OnWindowMessage(HWND window, UINT message, WPARAM wPar
 void ApiControlSetProfil::OnProfileMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
-        OnCommand(wParam);
-        break;
-    case WM_NOTIFY:
-        OnNotify(wParam, *reinterpret_cast<NMHDR*>(lParam));
-        break;
-    case WM_DRAWITEM:
-        OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        break;
-    case WM_HOTKEY:
-        OnHotKey(wParam);
-        break;
-    case WM_MOUSEMOVE:
-        OnDragMove(lParam);
-        break;
-    case WM_LBUTTONUP:
-        OnEndDrag(lParam);
-        break;
+    case WM_NOTIFY: OnNotify(wParam, *reinterpret_cast<NMHDR*>(lParam)); break;
+    case WM_DRAWITEM: OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); break;
+    case WM_HOTKEY: OnHotKey(wParam); break;
+    case WM_MOUSEMOVE: OnDragMove(lParam); break;
+    case WM_LBUTTONUP: OnEndDrag(lParam); break;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != m_page.hWindow)
             m_dialog.drag.End();
@@ -124,18 +99,18 @@ void ApiControlSetProfil::OnProfileMessage(UINT message, WPARAM wParam, LPARAM l
             UpdateButtons();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void ApiControlSetProfil::OnNotify(WPARAM controlId, NMHDR& notification)
 {
-    if (controlId == kProfileList) {
+    if (controlId == profile_dlg::kProfileList) {
         OnListNotify(notification);
     } else if (controlId == kSummaryList && m_pSummary) {
         m_pSummary->OnGetDispInfo(notification);
-    } else if (controlId == kStoreSwitch && reinterpret_cast<StoreSwitchNotify&>(notification).dwPosition <= 1) {
+    } else if (controlId == kStoreSwitch &&
+               reinterpret_cast<StoreSwitchNotify&>(notification).dwPosition <= 1) {
         m_env.bProfilesInPrinterData = !m_env.bProfilesInPrinterData;
         Data().SetProfileStorageMode(m_env.bProfilesInPrinterData);
     }
@@ -149,12 +124,8 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
         if (AffectsButtons(reinterpret_cast<const NMLISTVIEW&>(notification)))
             UpdateButtons();
         break;
-    case LVN_KEYDOWN:
-        OnListKey(reinterpret_cast<const NMLVKEYDOWN*>(&notification)->wVKey);
-        break;
-    case LVN_BEGINDRAG:
-        OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(notification));
-        break;
+    case LVN_KEYDOWN: OnListKey(reinterpret_cast<const NMLVKEYDOWN*>(&notification)->wVKey); break;
+    case LVN_BEGINDRAG: OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(notification)); break;
     case NM_DBLCLK:
         if (IsItemEnabled(m_page.hWindow, kEdit) && m_dialog.list.Current() != ListView::kNone) {
             OnEdit();
@@ -165,8 +136,7 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
         if (m_dialog.list.Current() == ListView::kNone)
             UpdateButtons();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

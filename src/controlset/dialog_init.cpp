@@ -88,8 +88,8 @@ bool ApiControlSetProfil::LoadDialogEnvironment()
     return true;
 }
 
-// Has the host store the factory default's device mode when it is missing, or stems from a driver with another
-// size of device mode. The host may reset the current device mode in doing so.
+// Has the host store the factory default's device mode when it is missing, or stems from a driver with
+// another size of device mode. The host may reset the current device mode in doing so.
 void ApiControlSetProfil::CheckFactoryDefaultDevMode(ZDPROFQVP& store)
 {
     const StoredName value = ProfileValueName(kFactoryDefaultNumber, kDevModeValue);

@@ -127,7 +127,8 @@ void ApiControlSetProfil::UpdateSummary()
     const ProfileListNode* profile = ProfileToSummarize();
     if (!profile)
         return;
-    const bool factoryDefault = profile->nProfRegNum == kFactoryDefaultNumber && m_dialog.list.SelectedCount() == 1;
+    const bool factoryDefault =
+        profile->nProfRegNum == kFactoryDefaultNumber && m_dialog.list.SelectedCount() == 1;
     m_env.main.Set(main_block::kFactoryDefaultSelected, factoryDefault);
     if (!GetSummary())
         return;

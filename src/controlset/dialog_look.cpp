@@ -59,13 +59,13 @@ void ApiControlSetProfil::DressDialog()
     HWND window = m_page.hWindow;
     SetText(m_env.text, window, HostString<kLongTextCapacity>(Data(), ids::kProfileDialogTitle));
     ReLayOutControls(templates::kProfileBase);
-    m_dialog.list = ListView(GetDlgItem(window, kProfileList));
+    m_dialog.list = ListView(GetDlgItem(window, profile_dlg::kProfileList));
     AddNameColumn(m_dialog.list);
 
     m_dialog.font = CreateDialogFont(GetDialogFont(), true);
     SetItemFont(window,
-                {kProfileList, IDOK, IDCANCEL, kAdd, kEdit, kDelete, kImport, kExport, kApplications,
-                 IDC_BUTTON_PROFILE_APPLY, kSummaryList},
+                {profile_dlg::kProfileList, IDOK, IDCANCEL, kAdd, kEdit, kDelete, kImport, kExport,
+                 kApplications, IDC_BUTTON_PROFILE_APPLY, kSummaryList},
                 m_dialog.font.Get());
     BuildIconImageList();
     ApplyTexts(kTexts);
@@ -74,9 +74,10 @@ void ApiControlSetProfil::DressDialog()
 DialogFontSpec ApiControlSetProfil::GetDialogFont()
 {
     DebugTrace("m_wLangID = %x\n", m_env.language.wLangID);
+    const LanguageFont* own = FindLanguageRow(kFonts, m_env.language);
     DialogFontSpec font;
     SetFace(font, IsVistaOrLater() && IsWesternLanguage() ? kModernFace : kClassicFace);
-    ApplyLanguageFont(font, FindLanguageRow(kFonts, m_env.language));
+    ApplyLanguageFont(font, own);
     return font;
 }
 
@@ -115,6 +116,7 @@ void ApiControlSetProfil::ReLayOutControls(uint32_t templateId) const
 
 void ApiControlSetProfil::ShowStoreLabel() const
 {
-    const uint16_t label = m_env.bProfilesInPrinterData ? ids::kSharedProfilesLabel : ids::kPersonalProfilesLabel;
+    const uint16_t label =
+        m_env.bProfilesInPrinterData ? ids::kSharedProfilesLabel : ids::kPersonalProfilesLabel;
     SetItemText(m_env.text, m_page.hWindow, kListLabel, HostString(Data(), label));
 }

@@ -103,11 +103,16 @@ uint16_t ApiControlSetProfil::GetDeviceInfo()
     // Among the other languages of the Western code page the host's own decides, and ends an override.
     bool western = language.Is(Language::English) && IsVistaOrLater();
     if (language.CodePage() == kWesternCodePage && !language.IsAnyOf({Language::English, kCatalan}) &&
-        IsVistaOrLater()) {
-        m_env.language = HostLanguage(Data());
-        western = m_env.language.IsWesternLanguage();
-    }
+        IsVistaOrLater())
+        western = IsWesternLanguage();
     return ProfileTemplate(language, western, m_env.text.bAnsi);
+}
+
+// Goes by the host's own language, which takes the place of an override from here on.
+bool ApiControlSetProfil::IsWesternLanguage()
+{
+    m_env.language = HostLanguage(Data());
+    return m_env.language.IsWesternLanguage();
 }
 
 bool ApiControlSetProfil::AttachProfileList(CProfilLinkFromToReg* link)

@@ -49,7 +49,8 @@ SIZE* ApiControlSetProfil::GetDefaultSize(SIZE* size)
 HICON ApiControlSetProfil::GetIcon(bool* loaded)
 {
     // A shared icon: it lasts as long as the resource module, and nobody destroys it.
-    HICON icon = ReachResourceModule() ? LoadIconW(m_hResources, MAKEINTRESOURCEW(pictures::kPageIcon)) : nullptr;
+    HICON icon =
+        ReachResourceModule() ? LoadIconW(m_hResources, MAKEINTRESOURCEW(pictures::kPageIcon)) : nullptr;
     if (icon && loaded)
         *loaded = true;
     return icon;
@@ -57,7 +58,7 @@ HICON ApiControlSetProfil::GetIcon(bool* loaded)
 
 void ApiControlSetProfil::Activate(uint32_t /*reason*/)
 {
-    if (!m_pHost || !m_pHost->GetDataManager() || !FetchHostRecords())
+    if (!FetchHostRecords())
         return;
     m_env.hPrinter = UsablePrinterHandle(Data());
     DebugTrace("m_hPrinter = %x\n", HandleToULong(m_env.hPrinter));

@@ -66,7 +66,7 @@ void ApiControlSetProfil::SelectListNode(const ProfileListNode* node) const
 {
     const int32_t position = m_pLink && node ? m_pLink->GetProfileIndex(node->strProfileName) : -1;
     if (position >= 0 && static_cast<uint32_t>(position) < m_dwProfilCount)
-        SendDlgItemMessageW(m_page.hWindow, kProfileList, LB_SETCURSEL, position, 0);
+        SendDlgItemMessageW(m_page.hWindow, profile_dlg::kProfileList, LB_SETCURSEL, position, 0);
 }
 
 void ApiControlSetProfil::UpdateClientSummary()

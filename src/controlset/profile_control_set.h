@@ -195,6 +195,7 @@ private:
     void ReleaseProfileList();
     void SeedUserStore();
     void ReleaseStore();
+    bool IsWesternLanguage();
     [[nodiscard]] bool IsEditingAllowed() const;
     [[nodiscard]] bool IsExtendedModel() const;
 
@@ -239,7 +240,8 @@ private:
     // dialog_look.cpp
     void DressDialog();
     DialogFontSpec GetDialogFont();
-    void ApplyTexts(std::span<const ControlTextEntry> texts, std::span<const TitleTextEntry> titles = {}) const;
+    void ApplyTexts(std::span<const ControlTextEntry> texts,
+                    std::span<const TitleTextEntry> titles = {}) const;
     bool BuildIconImageList();
     void ReLayOutControls(uint32_t templateId) const;
     void ShowStoreLabel() const;

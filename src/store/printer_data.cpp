@@ -2,6 +2,7 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "store/profile_store.h"
+#include "store/spooler.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ bool WriteUserStoreValue(const ValueStore& store, const char* name, ByteSpan dat
 
 UniqueKey CreateDriverDataKey(const wchar_t* printerKeyName, bool ansi)
 {
-    TextBuffer<wchar_t, 2 * kTextCapacity> path;
-    FormatText(path, L"%s\\%s\\%s", L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers", printerKeyName,
-               ToWide(kDriverDataKey).text);
+    const KeyPath path = DriverDataKeyPath(printerKeyName);
     const auto create = [](auto createKey, const auto* keyPath) {
         HKEY key = nullptr;
         const LSTATUS status = createKey(HKEY_LOCAL_MACHINE, keyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,

@@ -1,6 +1,7 @@
 // What the module asks of the print spooler.
 #include "store/spooler.h"
 
+#include "common/host_access.h"
 #include "common/text.h"
 
 namespace {
@@ -50,4 +51,19 @@ bool HasNetworkPort(HANDLE printer)
 bool IsConnectionName(const wchar_t* printerName)
 {
     return printerName[0] == L'\\' && printerName[1] == L'\\';
+}
+
+KeyPath DriverDataKeyPath(const wchar_t* printerKeyName)
+{
+    KeyPath path;
+    FormatText(path, L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers\\%s\\PrinterDriverData",
+               printerKeyName);
+    return path;
+}
+
+KeyPath UserStoreKeyPath(CApiDataManager& data, const wchar_t* printerName)
+{
+    KeyPath path;
+    FormatText(path, L"SOFTWARE\\Vantira Brel\\%s", ToWide(UserKeyName(data, ToAnsi(printerName))).text);
+    return path;
 }

@@ -3,6 +3,7 @@
 
 #include "common/handles.h"
 #include "common/memory.h"
+#include "hostapi/host_services.h"
 
 // Without `rights` the printer is opened with no defaults.
 UniquePrinter OpenSpoolerPrinter(const char* name, ACCESS_MASK rights = 0);
@@ -38,3 +39,9 @@ bool HasNetworkPort(HANDLE printer);
 
 // Whether the name is that of a connection to another machine's printer.
 bool IsConnectionName(const wchar_t* printerName);
+
+// Where a printer's values lie in the registry: the spooler's under HKEY_LOCAL_MACHINE, and the host's
+// per-user store under HKEY_CURRENT_USER.
+using KeyPath = TextBuffer<wchar_t, 2 * kTextCapacity>;
+KeyPath DriverDataKeyPath(const wchar_t* printerKeyName);
+KeyPath UserStoreKeyPath(CApiDataManager& data, const wchar_t* printerName);
