@@ -101,7 +101,7 @@ public:
             T* items = static_cast<T*>(std::calloc(capacity, sizeof(T)));
             if (!items)
                 return false;
-            std::copy_n(m_pItems, m_nCount, items);
+            CopyBytes({reinterpret_cast<uint8_t*>(items), capacity * sizeof(T)}, Bytes());
             std::free(std::exchange(m_pItems, items));
             m_nCapacity = capacity;
         } else if (count > m_nCount) {

@@ -1,9 +1,12 @@
 // ZDPROFQVP, the profile store of one printer.
 #pragma once
 
+#include "common/file.h"
 #include "common/handles.h"
 #include "devmode/devmode_view.h"
 #include "hostapi/profile_api.h"
+#include "store/profile_file/section_reader.h"
+#include "store/profile_file/structure.h"
 #include "store/value_store.h"
 
 inline constexpr char kDriverDataKey[] = "PrinterDriverData";
@@ -19,6 +22,12 @@ StoredName ProfileValueName(uint32_t number, const char* name);
 
 // A record with nothing behind the terminators of its texts, which are cut to their fields.
 ProfileListRecord CleanRecord(const ProfileListRecord& record, UINT codePage = CP_ACP);
+
+// Between a profile file's records and the stored ones.
+ProfileListRecord ListRecordOf(const ProfileEntryHeader& header, uint32_t number);
+ProfileValueEntry MakeValueEntry(const char* name, DWORD type);
+// Whether a value that a file brings may become part of a profile.
+bool MayBeImported(const char* valueName);
 
 // Made for one task and then destroyed. The route to the values, the size of a device mode and the default
 // device mode are settled at set-up.
@@ -96,6 +105,50 @@ public:
     ByteBuffer ReadProfileDevMode(const char* profile);
     static void MakeSafeFileName(char* path);
 
+    // One profile file at a time, held in memory (file_access.cpp). Texts come back terminated.
+
+    static constexpr uint32_t kWriteFile = 1;  // by itself it appends to the file's entries
+    static constexpr uint32_t kReadFile = 2;
+    static constexpr uint32_t kNewFile = 4;
+    static constexpr uint32_t kWriteNewFile = kWriteFile | kNewFile;
+
+    bool OpenProfileFile(const wchar_t* path, uint32_t mode);
+    // Only now does a written file reach its path, and only when nothing has failed since it was opened.
+    bool CloseProfileFile();
+    // The system's error code for such a failure. FailFile sets it and returns false.
+    [[nodiscard]] DWORD FileError() const { return m_dwFileError; }
+    bool FailFile(DWORD error);
+    // Whether the file that is being read passed CheckProfileFile. One that did not has no entries.
+    [[nodiscard]] bool IsSoundFile() const { return m_pFile && m_pFile->entries; }
+    bool GetFileHeader(ProfileFileHeader& header) const;
+    // Fills as many slots as are given, and returns the number of entries; -1 without a file.
+    int32_t GetFileEntryList(std::span<NameSlot> names = {}, std::span<CommentSlot> comments = {},
+                             std::span<ModelSlot> models = {}) const;
+    // These three take the first entry with that name, and are false when there is none.
+    bool FindFileEntry(const char* name, ProfileEntryHeader& header);
+    bool ReadEntrySections(const char* name, std::span<uint8_t> section1, std::span<uint8_t> section2);
+    bool SeekEntrySection(const char* name, ProfileSection section);
+    void RewindFile();
+    size_t ReadFileBytes(std::span<uint8_t> buffer);
+    // The default device mode with the sections laid over it, in at least `size` bytes. Empty when there is
+    // no usable default or memory is short.
+    [[nodiscard]] ByteBuffer BuildDevMode(ScalarRecords section1, ByteSpan section2, size_t size) const;
+
+    // Writing entries (file_export.cpp). A name that GetProfileList did not read is skipped.
+
+    bool ExportProfiles(std::span<const NameSlot> names);
+    bool ExportProfile(const char* name);
+
+    // Offered to the driver, though the module has no use for them itself (file_import.cpp).
+
+    enum class ImportMode { AsNewProfile = 0, AsFactoryDefault = 1 };
+
+    // Fills as many slots as are given, and returns the number of profile files in the folder.
+    static uint32_t ListProfileFiles(const char* folder, std::span<AnsiText> names = {});
+    // True when every name was imported. A name that the list already has is not.
+    bool ImportProfiles(const wchar_t* path, std::span<const NameSlot> names, ImportMode mode);
+    bool ImportProfile(const char* name, ImportMode mode);
+
 private:
     friend class ProfileValueWriter;
 
@@ -121,6 +174,16 @@ private:
         UniquePrinter opened;
     };
 
+    struct OpenFile {
+        uint32_t dwMode = 0;
+        ProfileFileHeader header{};
+        ByteBuffer bytes;                  // the whole file, as read or as written so far
+        std::optional<ByteSpan> entries;   // within them, while a sound file is read
+        std::optional<FileEntry> current;  // the one last looked up
+        ByteSpan unread;                   // from the position of ReadFileBytes on
+        FileReplacement replacement;
+    };
+
     void SetupEnvironment(const void* printerName);
     void SetupDefaultDevMode();
     DWORD ProbeDevModeSize();
@@ -143,10 +206,26 @@ private:
     bool WriteValueData(uint32_t number, const char* name, ByteSpan data, DWORD type);
     void DeleteValueData(uint32_t number, const char* name);
 
+    // Those that return a DWORD return a system error code.
+    DWORD LoadFile(const wchar_t* path);
+    DWORD StartWriting(const wchar_t* path);
+    const FileEntry* LookUpEntry(const char* name);
+    [[nodiscard]] bool UsesModelName() const;
+    void GetEntryModelName(ModelSlot& model);
+    ProfileFileHeader MakeFileHeader();
+    DWORD AppendEntry(const ProfileListRecord& record);
+    DWORD BuildValueSections(uint32_t number, std::span<const ProfileValueEntry> index, ByteBuffer& values,
+                             ByteBuffer& setup);
+    std::optional<ByteBuffer> LoadForExport(uint32_t number, const char* name,
+                                            const ProfileValueEntry* listed, DWORD* type = nullptr);
+    bool WriteEntry(const FileEntry& entry, uint32_t number);
+
     Environment m_env;
     UniquePrinter m_ownPrinter;  // m_env.hPrinter, when set-up opened it
     ByteBuffer m_defaultDevMode;
     HeapArray<ProfileListRecord> m_cachedList;
+    std::unique_ptr<OpenFile> m_pFile;
+    DWORD m_dwFileError = ERROR_SUCCESS;
 };
 
 template <class Operation>

@@ -1,0 +1,49 @@
+// The names that a profile file may not bring, and the fix of its watermarks. Plain C++.
+#include "store/profile_file/imported_values.h"
+
+#include "hostapi/record_view.h"
+#include "store/watermark_record.h"
+
+namespace {
+
+constexpr const char* kProtectedNames[] = {
+    "IDTPassword",       "QvUserLoginIDClient", "QvUserLoginPassClient", "QvJobAccountClient",
+    "QvClientData",      "PrinterName",         "QvProfileCount",        "QvProfileData",
+    "QvProfileAppCount", "QvProfileAppData",    "QvProfileAppCount2",    "QvProfileAppData2",
+    "Default DevMode",
+};
+
+constexpr RecordField<WatermarkRecord, uint8_t> kAngleFromPaper{offsetof(WatermarkRecord, bAngleFromPaper)};
+constexpr RecordField<WatermarkRecord, uint32_t> kAngle{offsetof(WatermarkRecord, dwAngle)};
+constexpr uint32_t kImportedAngle = 52;
+
+char LowerCase(char letter)
+{
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+bool SameIgnoringCase(const char* a, const char* b)
+{
+    return std::ranges::equal(std::span(a, std::strlen(a)), std::span(b, std::strlen(b)), {}, LowerCase,
+                              LowerCase);
+}
+
+}  // namespace
+
+bool IsProtectedValueName(const char* name)
+{
+    return std::ranges::any_of(kProtectedNames,
+                               [&](const char* other) { return SameIgnoringCase(name, other); });
+}
+
+void FixWatermarkAngles(std::span<uint8_t> records, uint8_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const size_t recordSize = static_cast<uint16_t>(records.size() / count);
+        const RecordView<WatermarkRecord> record(records.subspan(i * recordSize, recordSize));
+        if (record.Bytes(kAngle).empty() || record.Get(kAngleFromPaper) != 1)
+            continue;
+        record.Set(kAngle, kImportedAngle);
+        record.Clear(kAngleFromPaper);
+    }
+}
