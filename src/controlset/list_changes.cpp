@@ -20,7 +20,8 @@ bool ApiControlSetProfil::StoreList()
 
     if (const std::optional<ProfileListRecord> replaced = std::exchange(m_replacedProfile, std::nullopt)) {
         DiscardValues(*replaced);
-        SyncAppProfiles();
+        if (!m_bBindingsOnHold)
+            SyncAppProfiles();
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // ApiControlSetProfil: the profile page, its dialog, and the engine that captures and restores settings.
 #pragma once
 
+#include "common/file_dialog.h"
 #include "common/font.h"
 #include "common/help.h"
 #include "common/list_view.h"
@@ -9,6 +10,7 @@
 #include "common/window.h"
 #include "controlset/list_drag.h"
 #include "controlset/prompt.h"
+#include "store/manage_profile.h"
 #include "store/profile_link.h"
 #include "store/profile_store.h"
 
@@ -16,7 +18,8 @@ class CDisplayProfile;
 
 // One object for each use: every export makes its own, and CControlSetProfil keeps one for the host.
 // Its operations are spread over the files that the headings below name.
-class ApiControlSetProfil final : public CApiImplementation<ApiControlSetProfil, CApiControlSet> {
+class ApiControlSetProfil final : public CApiImplementation<ApiControlSetProfil, CApiControlSet>,
+                                  public ProfileOwner {
 public:
     ApiControlSetProfil();
     ApiControlSetProfil(const ApiControlSetProfil&) = delete;
@@ -99,7 +102,7 @@ public:
     // False only when the profile is not in the list.
     bool RestoreProfilePrinterRegData(const char* profile, bool load);
     // True when the value was stored.
-    bool SetProfileValue(const char* profile, const char* name, ByteSpan data);
+    bool SetProfileValue(const char* profile, const char* name, ByteSpan data) override;
     // Deletes the values of a profile that is in the list.
     bool DeleteProfilePrinterRegData(const char* profile);
     // The same by number, for a profile that has left the list or a number about to be handed out.
@@ -377,6 +380,20 @@ private:
     [[nodiscard]] uint32_t ProfileNumber(const char* profile) const;
     void RestoreColorData(const char* profile);
 
+    // import.cpp
+    enum class ImportChoice { Take, Skip, Stop };
+    void OnImport();
+    std::optional<WideText> ChooseProfileFile(FileDialogKind kind, uint16_t titleId);
+    // True when the file was read, whatever became of its entries.
+    bool ImportProfileFile(const wchar_t* path);
+    void ImportEntries(ManageProfile& file);
+    ImportChoice ResolveImportName(HWND owner, const ProfileListRecord& record, bool lastEntry) const;
+    bool StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry);
+
+    // export.cpp
+    void OnExport();
+    void ExportSelectedProfiles(const wchar_t* path);
+
     CApiCtrlSetCollection* m_pHost = nullptr;
     HMODULE m_hResources = nullptr;
     Environment m_env;
@@ -393,6 +410,7 @@ private:
     ProfileValueWriter* m_pValueWriter = nullptr;  // inside WriteProfileValues
     // Has left the list object for a profile of its name; keeps its values until that list is saved.
     std::optional<ProfileListRecord> m_replacedProfile;
+    bool m_bBindingsOnHold = false;  // the import sees to a replaced profile's bindings itself
 
     CTreeList m_summaryTree;
 };

@@ -1,0 +1,196 @@
+// The Import command: takes the profiles of a profile file into the list.
+#include "common/host_access.h"
+#include "common/text.h"
+#include "common/trace.h"
+#include "controlset/profile_control_set.h"
+#include "hostapi/string_ids.h"
+#include "store/profile_file/imported_values.h"
+
+namespace {
+
+constexpr UINT kQuestion = MB_ICONWARNING | MB_DEFBUTTON2;
+
+constexpr Prompt kNotAProfileFile{ids::kNotAProfileFile, ids::kImportTitle, MB_ICONWARNING,
+                                  PromptForm::Mirrored};
+constexpr Prompt kOtherModel{ids::kOtherModelPrompt, ids::kImportTitle, MB_YESNOCANCEL | kQuestion,
+                             PromptForm::MirroredWhenWide};
+constexpr Prompt kListFull{ids::kListFullFormat, ids::kImportTitle, MB_ICONWARNING,
+                           PromptForm::MirroredWhenWide};
+constexpr Prompt kNameInUse{ids::kNameInUseFormat, ids::kImportTitle, MB_YESNOCANCEL | kQuestion,
+                            PromptForm::MirroredWhenWide};
+constexpr Prompt kLastNameInUse{ids::kNameInUseFormat, ids::kImportTitle, MB_YESNO | kQuestion,
+                                PromptForm::MirroredWhenWide};
+
+void TraceRecord(const ProfileListRecord& record)
+{
+    DebugTrace("strProfileName = %s\n", record.strProfileName);
+    DebugTrace("strProfileInfo = %s\n", record.strProfileInfo);
+    DebugTrace("nProfileIcon = %d\n", record.nProfileIcon);
+    DebugTrace("rgbIconColor = %lu\n", record.rgbIconColor);
+    DebugTrace("nProfRegNum = %d\n", record.nProfRegNum);
+}
+
+bool WriteEntryValues(ProfileOwner& owner, ManageProfile& file, const ProfileEntryHeader& entry)
+{
+    uint8_t watermarkCount = 0;
+    ByteBuffer papers;
+    for (file.SeekProfileRegistry(entry.strProfileName, 0); file.IsProfileRegistry();) {
+        ProfileValueEntry value;
+        file.LoadProfileRegHeader(value);
+        ByteBuffer data;
+        if (!data.Resize(value.dwSize))
+            return false;
+        file.LoadProfileRegBody(data);
+        if (!MayBeImported(value.strName))
+            continue;
+
+        if (Contains(value.strName, kWatermarkList.countName))
+            watermarkCount = RecordFrom<uint8_t>(data);
+        if (Contains(value.strName, kWatermarkList.dataName))
+            FixWatermarkAngles(data, watermarkCount);
+        if (!owner.SetProfileValue(entry.strProfileName, value.strName, data))
+            return false;
+        if (Contains(value.strName, kCustomPaperList.dataName))
+            papers = std::move(data);
+        DebugTrace("tszValueName = %s\n", value.strName);
+    }
+
+    // Last of all, so that no count from the file can overwrite the merged one.
+    return papers.empty() || file.VerifyProfileCPSData(papers, entry) != ManageProfile::PaperMerge::Failed;
+}
+
+bool WriteEntry(ProfileOwner& owner, ManageProfile& file, ProfileEntryHeader entry, size_t devModeSize)
+{
+    if (!file.LoadProfile(entry) || !WriteEntryValues(owner, file, entry))
+        return false;
+    const ByteBuffer devMode = file.LoadProfileDevMode(devModeSize);
+    return !devMode.empty() && owner.SetProfileValue(entry.strProfileName, kDevModeValue, devMode);
+}
+
+// Stricter than the store, which lets the fourth byte pass.
+bool HasMagic(const ProfileFileHeader& header)
+{
+    return std::ranges::equal(header.strMagic, kProfileFileMagic);
+}
+
+}  // namespace
+
+std::optional<WideText> ApiControlSetProfil::ChooseProfileFile(FileDialogKind kind, uint16_t titleId)
+{
+    WideText filterName;
+    FormatText(filterName, L"%s (*.qvp)", HostString(Data(), ids::kProfileFiles).text);
+    return RunFileDialog(m_env.text, {kind, m_page.hWindow, HostString(Data(), titleId), filterName, L"*.qvp",
+                                      HostString(Data(), ids::kAllFiles)});
+}
+
+void ApiControlSetProfil::OnImport()
+{
+    if (m_dwProfilCount > kMaxProfiles)
+        return;
+    m_dialog.bFileDialogOpen = !m_env.text.bAnsi;
+    const ScopeExit endOfCommand([&] { m_dialog.bFileDialogOpen = false; });
+    const std::optional<WideText> path = ChooseProfileFile(FileDialogKind::Open, ids::kImportTitle);
+    if (!path)
+        return;
+
+    m_bProfilesChanged = true;
+    m_pLink->SetAddMode(true);
+    ImportProfileFile(*path);
+    FitNameColumn();
+    UpdateSummary();
+}
+
+bool ApiControlSetProfil::ImportProfileFile(const wchar_t* path)
+{
+    ManageProfile file(*m_pHost, *this, m_env.hPrinter);
+    if (!file.OpenProfile(path, ZDPROFQVP::kReadFile)) {
+        TellFailure({m_page.hWindow, ids::kImportTitle}, file.FileError());
+        return false;
+    }
+    const ScopeExit closing([&] { file.CloseProfile(); });
+
+    ProfileFileHeader header{};
+    file.GetFileHeader(header);
+    if (!HasMagic(header) || !file.IsSoundFile()) {
+        Ask(m_page.hWindow, kNotAProfileFile);
+        return false;
+    }
+    if (IsOtherModel(header.strModelName, header.wDriverVersion) && Ask(m_page.hWindow, kOtherModel) != IDYES)
+        return false;
+    ImportEntries(file);
+    return true;
+}
+
+void ApiControlSetProfil::ImportEntries(ManageProfile& file)
+{
+    HeapArray<NameSlot> names;
+    if (!names.Resize(file.GetFileProfileCount())) {
+        TellFailure({m_page.hWindow, ids::kImportTitle}, ERROR_NOT_ENOUGH_MEMORY);
+        return;
+    }
+    file.GetFileProfileList(names);
+
+    // A factory default that is hidden takes up a record, but no item.
+    const int mostItems = static_cast<int>(kMaxProfiles) - m_env.config.IsSet(config::kHideFactoryDefault);
+    for (const NameSlot& name : names) {
+        if (!name[0])
+            continue;
+        if (m_dialog.list.Count() > mostItems) {
+            Ask(m_page.hWindow, kListFull, static_cast<int>(kMaxProfiles));
+            return;
+        }
+        ProfileEntryHeader entry{};
+        file.GetFileProfileHeader(name, entry);
+        const ProfileListRecord record = ListRecordOf(entry, 0);
+        TraceRecord(record);
+
+        const ImportChoice choice = ResolveImportName(m_page.hWindow, record, &name + 1 == names.end());
+        if (choice == ImportChoice::Stop ||
+            (choice == ImportChoice::Take && !StoreImportedEntry(file, entry)))
+            return;
+    }
+}
+
+ApiControlSetProfil::ImportChoice
+ApiControlSetProfil::ResolveImportName(HWND owner, const ProfileListRecord& record, bool lastEntry) const
+{
+    const ProfileListNode* factoryDefault = m_pLink->GetFactoryDefaultNode();
+    const char* factoryName = factoryDefault ? factoryDefault->strProfileName : "";
+    DebugTrace("[%s], [%s]\n", factoryName, record.strProfileName);
+    if (SameText(factoryName, record.strProfileName))
+        return ImportChoice::Skip;
+    if (!m_pLink->FindProfile(record.strProfileName))
+        return ImportChoice::Take;
+
+    switch (Ask(owner, lastEntry ? kLastNameInUse : kNameInUse, record.strProfileName)) {
+    case IDYES: return ImportChoice::Take;
+    case IDNO: return ImportChoice::Skip;
+    default: return ImportChoice::Stop;
+    }
+}
+
+// False when the user has been told of a failure.
+bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry)
+{
+    const CommandContext command{m_page.hWindow, ids::kImportTitle};
+    const auto store = [&] {
+        return StoreNewProfile(command, ListRecordOf(entry, 0),
+                               [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); });
+    };
+    const ProfileListNode* replaced = m_pLink->FindProfile(entry.strProfileName);
+    if (!replaced)
+        return store();
+
+    // A replacement takes the lowest number that is free once the old profile has gone, and keeps the
+    // bindings when that is the old one's. Nothing is overwritten in place, so it gets there by way of a
+    // spare number.
+    const bool keepsNumber = replaced->nProfRegNum < m_pLink->GetAvailableRegNum();
+    m_bBindingsOnHold = true;
+    const bool stored = store() && (!keepsNumber || store());
+    m_bBindingsOnHold = false;
+
+    const bool bindingsFollowed = SyncAppProfiles();
+    if (stored && !bindingsFollowed)
+        TellNotStored(command);
+    return stored && bindingsFollowed;
+}
