@@ -22,6 +22,12 @@ run_tools=(
     fonts-dejavu-extra:/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
     fonts-vlgothic:/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf
 )
+fuzz_tools=(
+    cmake:cmake
+    ninja-build:ninja
+    clang:clang++
+    "libclang-rt-14-dev:$(clang++ -print-runtime-dir 2>/dev/null || echo /missing)"
+)
 lint_tools=(clang-format:clang-format clang-tidy:clang-tidy)
 
 # Installs what is missing on Debian 12; elsewhere it names what is missing and stops.
