@@ -21,6 +21,7 @@ struct LanguageFont {
 
 inline constexpr wchar_t kModernFace[] = L"Segoe UI";
 inline constexpr wchar_t kClassicFace[] = L"Microsoft Sans Serif";
+inline constexpr char kAnsiFace[] = "Sans Serif";
 
 // Sets both forms of the face.
 void SetFace(DialogFontSpec& font, const wchar_t* face);

@@ -2,6 +2,7 @@
 #include "common/list_view.h"
 
 #include "common/text.h"
+#include "hostapi/profile_records.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ Column LeftAlignedColumn(int index, const Char* heading, int width)
     column.pszText = const_cast<Char*>(heading);
     column.iSubItem = index;
     return column;
+}
+
+template <class Item, class Char>
+Item Cell(int column, const Char* text)
+{
+    Item cell{};
+    cell.iSubItem = column;
+    cell.pszText = const_cast<Char*>(text);
+    return cell;
 }
 
 }  // namespace
@@ -57,22 +67,40 @@ bool ListView::InsertColumn(TextMode mode, int column, const wchar_t* heading, i
     return Send(LVM_INSERTCOLUMNW, column, &description) != kNone;
 }
 
-int ListView::AppendRow(std::initializer_list<const char*> texts) const
+int ListView::AppendRow(TextMode mode, std::initializer_list<const char*> texts, const void* source) const
 {
-    LVITEMA cell{};
-    cell.mask = LVIF_TEXT;
-    cell.iItem = m_hWindow ? Count() : kNone;
+    if (!m_hWindow)
+        return kNone;
+    LVITEMA row{};
+    row.mask = LVIF_PARAM;
+    row.iItem = Count();
+    row.lParam = reinterpret_cast<LPARAM>(source);
+    const int item = Send(LVM_INSERTITEMA, 0, &row);
+    if (item == kNone)
+        return kNone;
+
+    int column = 0;
     for (const char* text : texts) {
-        if (cell.iItem == kNone)
-            break;
-        cell.pszText = const_cast<char*>(text);
-        if (cell.iSubItem == 0)
-            cell.iItem = Send(LVM_INSERTITEMA, 0, &cell);
-        else
-            Send(LVM_SETITEMA, 0, &cell);
-        ++cell.iSubItem;
+        if (mode.bAnsi) {
+            const auto cell = Cell<LVITEMA>(column++, text);
+            Send(LVM_SETITEMTEXTA, item, &cell);
+        } else {
+            TextBuffer<wchar_t, kProfileCommentSize> wide;
+            ToWide(wide, text, mode.uCodePage);
+            const auto cell = Cell<LVITEMW>(column++, wide.text);
+            Send(LVM_SETITEMTEXTW, item, &cell);
+        }
     }
-    return cell.iItem;
+    return item;
+}
+
+const void* ListView::RowSource(int item) const
+{
+    LVITEMA request{};
+    request.mask = LVIF_PARAM;
+    request.iItem = item;
+    const bool found = item != kNone && Send(LVM_GETITEMA, 0, &request);
+    return found ? reinterpret_cast<const void*>(request.lParam) : nullptr;
 }
 
 void ListView::SetState(int item, UINT state, UINT mask) const

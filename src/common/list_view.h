@@ -34,8 +34,10 @@ public:
 
     // A left-aligned column.
     [[nodiscard]] bool InsertColumn(TextMode mode, int column, const wchar_t* heading, int width) const;
-    // Adds a row with one text for each column; returns its index.
-    int AppendRow(std::initializer_list<const char*> texts) const;
+    // Adds a row with one text for each column, and a pointer to what it stands for. Returns its index.
+    int AppendRow(TextMode mode, std::initializer_list<const char*> texts, const void* source) const;
+    // That pointer; null for kNone.
+    [[nodiscard]] const void* RowSource(int item) const;
     void Delete(int item) const { Send(LVM_DELETEITEM, item); }
     void DeleteAll() const { Send(LVM_DELETEALLITEMS); }
 

@@ -110,6 +110,15 @@ void GetItemText(TextMode mode, HWND dialog, int id, std::span<char> text)
     }
 }
 
+void AddComboRow(TextMode mode, HWND combo, const wchar_t* text, LPARAM data)
+{
+    const LRESULT row =
+        mode.bAnsi ? SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Narrow(mode, text).text))
+                   : SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    if (row >= 0)
+        SendMessageW(combo, CB_SETITEMDATA, row, data);
+}
+
 void EnableItems(HWND dialog, ControlIds ids, bool enable)
 {
     for (const int id : ids)
@@ -142,6 +151,18 @@ void SetItemFont(HWND dialog, ControlIds ids, HFONT font, bool redraw)
 {
     for (const int id : ids)
         SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
+
+void FocusItem(HWND dialog, int id)
+{
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
+}
+
+SIZE WindowSize(HWND window)
+{
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void ScreenRectToClient(HWND dialog, RECT& rectangle)

@@ -49,6 +49,8 @@ void SetItemText(TextMode mode, HWND dialog, int id, const wchar_t* text);
 void SetItemText(TextMode mode, HWND dialog, int id, const char* text);
 // The control's text in 8-bit form, cut to the buffer.
 void GetItemText(TextMode mode, HWND dialog, int id, std::span<char> text);
+// A row at the end of a combo box, with its item data.
+void AddComboRow(TextMode mode, HWND combo, const wchar_t* text, LPARAM data);
 
 using ControlIds = std::initializer_list<int>;
 
@@ -58,7 +60,10 @@ void ShowItems(HWND dialog, ControlIds ids, bool show = true);
 void HideItems(HWND dialog, ControlIds ids);
 bool IsItemEnabled(HWND dialog, int id);
 void SetItemFont(HWND dialog, ControlIds ids, HFONT font, bool redraw = false);
+// Moves the focus as the Tab key would, so the default button follows it.
+void FocusItem(HWND dialog, int id);
 
+SIZE WindowSize(HWND window);
 // Rectangles and distances are in the dialog's client coordinates.
 void ScreenRectToClient(HWND dialog, RECT& rectangle);
 RECT GetItemClientRect(HWND dialog, int id);

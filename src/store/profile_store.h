@@ -87,6 +87,15 @@ public:
     // Starts the list where there is none. False when the name is taken or a write is refused.
     bool AddProfileRecord(const ProfileListRecord& record);
 
+    // The application bindings (store_bindings.cpp).
+
+    // The records as stored; goes by the size of their data rather than by their count.
+    HeapArray<AppProfileRecord> GetAppProfileData();
+    // Appends a binding, unless one has exactly that executable. True when it was stored.
+    bool AddAppProfileRecord(const char* application, const char* executable,
+                             const ProfileListRecord& profile);
+    bool CanReadAppProfiles();
+
     // A profile's values (profile_values.cpp). `number` may be kProfileByName.
 
     // The profile's index: each value's full name, and its size as last written.
