@@ -209,6 +209,9 @@ private:
     template <class Write>
     bool WriteProfileValues(uint32_t number, Write write);
 
+    // app_bindings.cpp
+    [[nodiscard]] HeapArray<ProfileListRecord> LoadProfileRecords() const;
+
     // restore_devmode.cpp
     void RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number);
 

@@ -98,8 +98,6 @@ inline constexpr uint16_t kUnlockTooltip = 8034;
 // The application-profile entry dialog.
 inline constexpr uint16_t kAddBindingTitle = 3522;
 inline constexpr uint16_t kEditBindingTitle = 3523;
-inline constexpr uint16_t kApplicationNameCaption = 5104;  // loaded with the titles, never shown
-inline constexpr uint16_t kExecutableCaption = 5105;       // likewise
 inline constexpr uint16_t kBindingFlag = 3519;
 inline constexpr uint16_t kBrowse = 3527;
 inline constexpr uint16_t kChooseApplicationLabel = 3528;

@@ -1,0 +1,48 @@
+// Keeps the application bindings in line with the profiles, and opens their dialog.
+#include "store/app_bindings.h"
+
+#include "controlset/profile_control_set.h"
+#include "dialogs/app_list_dlg.h"
+
+namespace {
+
+const ProfileListRecord* FindBoundProfile(std::span<const ProfileListRecord> profiles, uint32_t number)
+{
+    const auto found = std::ranges::find_if(profiles, [&](const ProfileListRecord& profile) {
+        return profile.nProfRegNum == number && profile.strProfileName[0];
+    });
+    return found == profiles.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+HeapArray<ProfileListRecord> ApiControlSetProfil::LoadProfileRecords() const
+{
+    return ZDPROFQVP(*m_pHost, m_env.hPrinter).GetProfileListData();
+}
+
+bool ApiControlSetProfil::SyncAppProfiles()
+{
+    const ValueStore store = BindingStore(Data(), m_env.main);
+    const auto stored = ReadBindings(store, m_env.text.uCodePage);
+    if (!stored || stored->empty())
+        return stored.has_value();
+    // Without a profile list there is no telling which profiles are gone.
+    const HeapArray<ProfileListRecord> profiles = LoadProfileRecords();
+    if (profiles.empty())
+        return false;
+
+    AppBindingList current;
+    for (const AppProfileRecord& binding : *stored) {
+        const ProfileListRecord* profile = FindBoundProfile(profiles, binding.nProfRegNum);
+        if (profile && IsBindable(*profile, m_env.config) &&
+            !current.AddEntry(MakeBinding(binding.strAppName, binding.strAppExe, *profile, binding.bFlag)))
+            return false;
+    }
+    return current.Equals(*stored) || current.Save(store);
+}
+
+void ApiControlSetProfil::RunAppProfileDialog(HWND parent)
+{
+    CAppProfileDlg().DoModal(parent, m_env.main, *m_pHost, m_env.hPrinter);
+}

@@ -1,0 +1,29 @@
+// CIDTrkPsdConfDlg asks for the ID-tracking password.
+#pragma once
+
+#include "dialogs/base_dlg.h"
+
+// Leaves what was typed in config::kTypedPassword, for the caller to check. In the host's password-removal
+// mode it checks the password itself, and wipes the stored one.
+class CIDTrkPsdConfDlg final : public BaseDlg {
+public:
+    ~CIDTrkPsdConfDlg() override;
+
+    // True after OK, whether or not the password was right.
+    bool DoModal(HWND parent, MainView main, CApiCtrlSetCollection& host);
+
+private:
+    friend class BaseDlg;
+
+    [[nodiscard]] UINT GetTemplateId() const;
+    INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnInitDialog();
+    HFONT GetEditFont();
+    void OnCommand(int control);
+    bool OnDestroy();
+    bool RemovePassword();
+    bool ShowContextHelp(HWND control) const;
+
+    UniqueFont m_hEditFont;
+    char m_szTyped[32] = {};
+};
