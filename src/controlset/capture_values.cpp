@@ -45,13 +45,10 @@ const char* NameInProfile(const char* name)
 
 bool IsOnAnotherComputer(CApiDataManager& data)
 {
-    DWORD size = 0;
-    data.GetPrinterInfo(2, nullptr, 0, &size);
-    const ByteBuffer info(size);
-    if (info.empty() || !data.GetPrinterInfo(2, info.data(), size, &size))
-        return false;
-    const wchar_t* server = RecordFrom<PRINTER_INFO_2W>(info.Bytes()).pServerName;
-    return server && *server;
+    const SpoolerRecord<PRINTER_INFO_2W> printer([&](uint8_t* buffer, DWORD size, DWORD* needed) {
+        return data.GetPrinterInfo(2, buffer, size, needed);
+    });
+    return printer && printer->pServerName && *printer->pServerName;
 }
 
 // The registry key that holds a printer's driver values, read with the platform's functions.

@@ -17,8 +17,8 @@ void ApiControlSetProfil::OnEdit()
     const int item = m_dialog.list.Focused();
     EditSelectedProfile();
     FillProfileList();
-    if (item != ListView::kNone)  // the list is one shorter when a rename replaced a profile
-        m_dialog.list.Select(std::min(item, m_dialog.list.Count() - 1));
+    if (item != ListView::kNone)
+        m_dialog.list.Select(item);
     SyncAppProfiles();
 }
 

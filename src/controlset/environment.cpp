@@ -42,6 +42,8 @@ bool ApiControlSetProfil::InitFromHost(CProfilLinkFromToReg* link, bool reload)
     GetDeviceInfo();
     if (!GetStore() || !AttachProfileList(link))
         return false;
+    if (link)  // a profile's number means something only in the store that its list is in
+        m_pStore->SetProfilesInPrinterData(!link->UsesUserStore());
     if (link && reload)
         link->LoadProfileList();
     m_pLink->SetRemoveMode(false);

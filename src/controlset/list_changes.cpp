@@ -26,15 +26,14 @@ bool ApiControlSetProfil::StoreList()
     return true;
 }
 
-// Gives up the changes that are not stored. False when there is no stored list to go back to.
-bool ApiControlSetProfil::ReloadList()
+// Gives up the changes that are not stored.
+void ApiControlSetProfil::ReloadList()
 {
     m_replacedProfile.reset();
-    const bool loaded = m_pLink->LoadProfileList();
+    m_pLink->LoadProfileList();
     m_dwProfilCount = m_pLink->GetProfileCount();
     FillProfileList();
     ClearSummary();
-    return loaded;
 }
 
 // Whatever stays behind is harmless: a number is emptied again before it is handed out.
@@ -43,7 +42,7 @@ void ApiControlSetProfil::DiscardValues(const ProfileListRecord& profile)
     const auto hasTheNumber = [&](const ProfileListNode& node) {
         return node.nProfRegNum == profile.nProfRegNum;
     };
-    if (!m_pLink->Records().Find(hasTheNumber))
+    if (m_pLink->IsLoaded() && !m_pLink->Records().Find(hasTheNumber))
         DeleteProfileValues(profile.strProfileName, profile.nProfRegNum);
 }
 
@@ -67,7 +66,7 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
     record.nProfRegNum = m_pLink->GetAvailableRegNum();
     if (!RemoveReplacedProfile(command, record.strProfileName))
         return false;
-    if (DeleteProfileValues(record.strProfileName, record.nProfRegNum) &&
+    if (m_pLink->IsLoaded() && DeleteProfileValues(record.strProfileName, record.nProfRegNum) &&
         m_pLink->AddProfile(&record, Data().HasUserStore()))
         return true;
 
@@ -83,8 +82,8 @@ bool ApiControlSetProfil::CommitNewProfile(CommandContext command, const Profile
         ShowNewProfile(record);
         return true;
     }
-    if (ReloadList())
-        DiscardValues(record);
+    ReloadList();
+    DiscardValues(record);
     TellNotStored(command);
     return false;
 }

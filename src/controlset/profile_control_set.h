@@ -343,7 +343,7 @@ private:
     // Deletes the values of a profile that has left the stored list.
     void DiscardValues(const ProfileListRecord& profile);
     bool StoreList();
-    bool ReloadList();
+    void ReloadList();
 
     // edit_profile.cpp
     // Edits the focused profile and shows the outcome: the Edit command, and a double click.

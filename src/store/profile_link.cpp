@@ -78,7 +78,7 @@ bool CProfilLinkFromToReg::LoadProfileList()
 
 bool CProfilLinkFromToReg::SaveProfileList()
 {
-    if (!m_pData || !m_list.Head() || m_bLoadFailed)
+    if (!m_pData || !IsLoaded())
         return false;
 
     HeapArray<ProfileListRecord> records;

@@ -26,6 +26,8 @@ public:
     void SetAddMode(bool on) override { m_bAddMode = on; }
     bool MoveProfile(const char* name, const char* after) override;
 
+    // False while records are stored that the list lacks. Their numbers then only seem to be free.
+    [[nodiscard]] bool IsLoaded() const { return m_list.Head() && !m_bLoadFailed; }
     [[nodiscard]] NodesAfter<ProfileListNode> Records() const { return m_list; }
     bool RemoveProfile(const char* name);
     [[nodiscard]] int32_t GetProfileIndex(const char* name) const;  // the position, or -1
