@@ -9,6 +9,7 @@ ModuleRegistry::ModuleRegistry()
 {
     m_dwMagic = kMagic;
     m_dwFormatsNames = 1;
+    entries["FeatureSet1"].dwSize = sizeof(FeatureSetEntry);  // the driver's own; modules follow it
 }
 
 bool ModuleRegistry::GetModuleRegistryEntry(const char* name, FeatureSetEntry* entry)

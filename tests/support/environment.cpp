@@ -2,6 +2,7 @@
 #include "support/environment.h"
 
 #include <fstream>
+#include <utility>
 
 inline namespace test_support {
 
@@ -81,6 +82,18 @@ auto ReportProgram(const std::string& path)
     };
 }
 
+DebugOutput* g_debugOutput = nullptr;
+
+// OutputDebugStringA offers its text to a debugger as an exception.
+LONG CALLBACK CollectDebugLine(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    if (record.ExceptionCode != DBG_PRINTEXCEPTION_C)
+        return EXCEPTION_CONTINUE_SEARCH;
+    g_debugOutput->lines.emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
 }  // namespace
 
 Substitution PretendWindows(DWORD major, DWORD minor, DWORD platform)
@@ -147,9 +160,15 @@ TraceSwitch::~TraceSwitch()
 }
 
 DebugOutput::DebugOutput()
-    : m_substitution(SUBSTITUTE(OutputDebugStringA,
-                                [this](auto /*real*/, const char* line) { lines.emplace_back(line); }))
+    : m_pOuter(std::exchange(g_debugOutput, this)),
+      m_handler(AddVectoredExceptionHandler(TRUE, CollectDebugLine))
 {
+}
+
+DebugOutput::~DebugOutput()
+{
+    RemoveVectoredExceptionHandler(m_handler);
+    g_debugOutput = m_pOuter;
 }
 
 bool DebugOutput::Contains(const std::string& text) const

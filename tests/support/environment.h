@@ -41,13 +41,17 @@ private:
 class DebugOutput {
 public:
     DebugOutput();
+    ~DebugOutput();
+    DebugOutput(const DebugOutput&) = delete;
+    DebugOutput& operator=(const DebugOutput&) = delete;
 
     [[nodiscard]] bool Contains(const std::string& text) const;
 
     std::vector<std::string> lines;
 
 private:
-    Substitution m_substitution;
+    DebugOutput* m_pOuter;
+    void* m_handler;
 };
 
 // An empty folder that is removed with everything in it.
