@@ -1,0 +1,166 @@
+// The profile list in memory: loading, editing and saving it.
+#include "store/profile_link.h"
+
+#include "support/environment.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct LinkFixture : HostFixture {
+    LinkFixture() { PrinterData().SeedProfiles({{"P", 0}, {"Q", 1, {}, "Second", 7, 0x123456}, {"R", 3}}); }
+
+    bool Load()
+    {
+        link.Init(Main(), &host.devMode, nullptr, &host, 1252);
+        return link.LoadProfileList();
+    }
+
+    void Add(const std::string& name)
+    {
+        ProfileListRecord record{};
+        name.copy(record.strProfileName, 31);
+        record.nProfRegNum = link.GetAvailableRegNum();
+        REQUIRE(link.AddProfile(&record, false));
+    }
+
+    CProfilLinkFromToReg link;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(LinkFixture, "a save stores the records that the list holds, whatever the modes say")
+{
+    REQUIRE(Load());
+    const Bytes seeded = PrinterData().Get("QvProfileData");
+    link.SetPendingAddCount(5);
+    CHECK(link.SaveProfileList());
+    CHECK(PrinterData().Get("QvProfileData") == seeded);
+    CHECK(PrinterData().GetDword("QvProfileCount") == 3);
+
+    CHECK(link.RemoveProfile("Q"));
+    CHECK_FALSE(link.RemoveProfile("q"));
+    CHECK(link.SaveProfileList());
+    CHECK(PrinterData().ProfileNames() == Names{"P", "R"});
+
+    link.SetRemoveMode(true);
+    for (int i = 0; i < 30; ++i)
+        Add("New " + std::to_string(i));
+    CHECK(link.SaveProfileList());
+    const auto stored = PrinterData().Profiles();
+    REQUIRE(stored.size() == 26);
+    CHECK((stored[2].number == 1 && stored[3].number == 2 && stored[4].number == 4));
+    CHECK(PrinterData().TypeOf("QvProfileCount") == REG_DWORD);
+}
+
+TEST_CASE("a record moves behind another, or to the front")
+{
+    struct Move {
+        const char* name;
+        const char* after;
+        bool moved;
+        Names order;
+    };
+    for (const Move& move : {Move{"Q", "", true, {"Q", "P", "R"}}, Move{"P", "R", true, {"Q", "R", "P"}},
+                             Move{"R", "Q", true, {"P", "Q", "R"}}, Move{"Q", "Q", false, {"P", "Q", "R"}},
+                             Move{"X", "", false, {"P", "Q", "R"}}, Move{"P", "X", false, {"P", "Q", "R"}}}) {
+        LinkFixture f;
+        f.Load();
+        CHECK(f.link.MoveProfile(move.name, move.after) == move.moved);
+        f.link.SaveProfileList();
+        CHECK(f.PrinterData().ProfileNames() == move.order);
+    }
+}
+
+TEST_CASE_FIXTURE(LinkFixture, "a save that cannot be made fails and leaves the stored list as it was")
+{
+    const auto before = PrinterData().Snapshot();
+    SUBCASE("the list was never loaded")
+    {
+        link.Init(Main(), &host.devMode, nullptr, &host, 1252);
+    }
+    SUBCASE("the list could not be read")
+    {
+        {
+            const auto outage = SUBSTITUTE(
+                GetPrinterDataA,
+                [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data, auto... rest) -> DWORD {
+                    return data && name == "QvProfileData"s ? ERROR_BUSY
+                                                            : real(printer, name, type, data, rest...);
+                });
+            CHECK_FALSE(Load());
+        }
+        Add("S");
+    }
+    SUBCASE("a write is not to be had")
+    {
+        Load();
+        link.RemoveProfile("Q");
+        // clang-format off
+        SUBCASE("first write") { host.RefuseWrite(1); }
+        SUBCASE("second write") { host.RefuseWrite(2); }
+        SUBCASE("no key") { host.answers.hasWriteKey = false; }
+        SUBCASE("the printer's list on a host with a per-user store") { host.answers.hasUserStore = true; }
+        // clang-format on
+    }
+    CHECK_FALSE(link.SaveProfileList());
+    CHECK(PrinterData().Snapshot() == before);
+    CHECK(UserValues().Names().empty());
+}
+
+TEST_CASE_FIXTURE(LinkFixture, "the main block chooses the store, until the list is told otherwise")
+{
+    host.answers.hasUserStore = true;
+    UserValues().SeedProfiles({{"Mine", 1}});
+
+    Load();
+    CHECK(link.GetProfileCount() == 3);
+    link.SetStoreByDevMode(false);
+    CHECK(link.GetProfileCount() == 1);
+
+    Poke8(Main(), 4635, 1);
+    Load();
+    Add("More");
+    CHECK(link.SaveProfileList());
+    CHECK(UserValues().ProfileNames() == Names{"Mine", "More"});
+    CHECK(PrinterData().ProfileNames() == Names{"P", "Q", "R"});
+}
+
+TEST_CASE("a count that disagrees with the data invents no record")
+{
+    const std::pair<Bytes, uint32_t> cases[] = {
+        {Dword(2), 2}, {Dword(40), 3}, {Dword(0xFFFFFFFF), 0}, {Bytes{3, 0}, 0}, {Bytes{}, 0}};
+    for (const auto& [count, records] : cases) {
+        LinkFixture f;
+        f.PrinterData().Set("QvProfileCount", count);
+        CHECK(f.Load() == (records > 0));
+        CHECK(f.link.GetProfileCount() == records);
+        CHECK(f.link.Records().Count() == records);
+        CHECK(f.link.GetProfileListHead());
+    }
+}
+
+TEST_CASE_FIXTURE(LinkFixture, "a double-byte name is cut between characters")
+{
+    link.Init(Main(), &host.devMode, nullptr, &host, 932);
+    link.LoadProfileList();
+    ProfileListRecord record{};
+    for (size_t i = 0; i < 32; ++i)
+        record.strProfileName[i] = i % 2 ? '\xA0' : '\x82';
+
+    CHECK(std::strlen(link.AddProfile(&record, false)->strProfileName) == 30);
+}
+
+TEST_CASE_FIXTURE(LinkFixture, "the list backs up a device mode and hands the printer's profiles to the user")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), {"Ten", 10, {{"Default DevMode", {1, 2}}}}});
+    Load();
+
+    CHECK(link.BackUpDevMode<DEVMODEW>("X", host.devMode));
+    CHECK(link.CopyToDefaultSetting("ZDBACKUPX"));
+    CHECK(PrinterData().Get("DefaultSetting") == ToBytes(host.devMode));
+
+    CHECK(link.CopyProfilesToUserStore());
+    CHECK(UserValues().Names("QVP_") == Names{"QVP_0010", "QVP_0010_Default DevMode"});
+    CHECK(UserValues().ProfileNames() == Names{"Factory Default", "Ten"});
+}
