@@ -226,8 +226,6 @@ void ReferenceHost::SetUserStoreFlag(uint32_t /*flag*/)
 
 void ReferenceHost::StoreFactoryDefault()
 {
-    if (!m_module.GetClass)
-        return;
     const auto store = m_module.Create<CApiZDPROFQVP>("ZDPROFQVP");
     if (!store)
         return;

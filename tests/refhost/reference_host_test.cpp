@@ -89,3 +89,14 @@ TEST_CASE_FIXTURE(HostFixture, "a pretended connection opens the real printer an
     CHECK(Peek<PRINTER_INFO_2A>(info, 0).pPortName == "http://print"s);
     ClosePrinter(handle);
 }
+
+TEST_CASE_FIXTURE(HostFixture, "on its cue the host stores the factory default where the profiles are kept")
+{
+    host.SetUserStoreFlag(1);
+    CHECK(PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(host.factoryDefault));
+    CHECK(UserValues().Names().empty());
+
+    KeepProfilesInUserStore();
+    host.SetUserStoreFlag(1);
+    CHECK(UserValues().Names() == std::vector{"QVP_0000"s, "QVP_0000_Default DevMode"s});
+}
