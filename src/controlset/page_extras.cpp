@@ -3,6 +3,7 @@
 #include "controlset/profile_control_set.h"
 #include "hostapi/control_ids.h"
 #include "summary/display_profile.h"
+#include "summary/poster_size.h"
 
 using namespace profile_dlg;
 
@@ -104,4 +105,14 @@ AnsiText ApiControlSetProfil::FormatSummaryLine(const char* label, const char* v
     CopyText(wrapped, value, codePage);
     AppendWrapped(line, wrapped, codePage);
     return line;
+}
+
+float ApiControlSetProfil::GetPaperWidth(float factor) const
+{
+    return PaperExtent(Data(), PaperDirection::Across, config::kPaperUnit) * factor;
+}
+
+float ApiControlSetProfil::GetPaperLength(float factor) const
+{
+    return PaperExtent(Data(), PaperDirection::Down, config::kPaperUnit) * factor;
 }

@@ -82,6 +82,9 @@ public:
     bool DrawOemPicture(HDC dc, PictureKind kind, uint16_t bitmapId, int frameId) const;
     // A line of a summary in plain text, laid out for the hint control.
     [[nodiscard]] AnsiText FormatSummaryLine(const char* label, const char* value) const;
+    // Of the current paper as it is turned, in the configured unit, and times `factor`.
+    [[nodiscard]] float GetPaperWidth(float factor) const;
+    [[nodiscard]] float GetPaperLength(float factor) const;
     void OnHelpContext(const HELPINFO& request) const;
     void OnHelpContextMenu(LPARAM screenPoint) const;
     void DeleteDriverValue(const char* name) const;

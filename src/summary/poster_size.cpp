@@ -37,26 +37,6 @@ double CustomLength(uint32_t length, uint32_t storedUnit, uint32_t userUnit)
     return length;
 }
 
-enum class Direction { Across, Down };
-
-float PaperExtent(CApiDataManager& data, Direction direction)
-{
-    const bool portrait =
-        DevModeView(data.GetDevMode()).Public().Get(public_part::kOrientation) == DMORIENT_PORTRAIT;
-    const bool width = portrait == (direction == Direction::Across);
-    const uint16_t unit = ConfigView(data.GetConfig()).Get(config::kSummaryUnit);
-    const MainView main = CurrentMain(data);
-    const CapabilityList papers(data, CapabilityKind::PaperSize);
-
-    if (const uint16_t index = main.Get(main_block::kPaperIndex); index < papers.Count()) {
-        const uint16_t tenths = papers[index].Get(width ? paper_item::kWidth : paper_item::kLength);
-        return static_cast<float>(tenths /
-                                  (unit == length_unit::kInch ? kTenthsPerInch : kTenthsPerMillimetre));
-    }
-    const uint32_t length = main.Get(width ? main_block::kCustomPaperWidth : main_block::kCustomPaperLength);
-    return static_cast<float>(CustomLength(length, main.Get(main_block::kCustomPaperUnit), unit));
-}
-
 WideText SizeText(CApiDataManager& data, uint32_t pages, float width, float height)
 {
     const ConfigView configuration = data.GetConfig();
@@ -69,14 +49,32 @@ WideText SizeText(CApiDataManager& data, uint32_t pages, float width, float heig
 
 }  // namespace
 
+float PaperExtent(CApiDataManager& data, PaperDirection direction, ConfigView::Field unitSetting)
+{
+    const bool portrait =
+        DevModeView(data.GetDevMode()).Public().Get(public_part::kOrientation) == DMORIENT_PORTRAIT;
+    const bool width = portrait == (direction == PaperDirection::Across);
+    const uint32_t unit = ConfigView(data.GetConfig()).Get(unitSetting);
+    const MainView main = CurrentMain(data);
+    const CapabilityList papers(data, CapabilityKind::PaperSize);
+
+    if (const uint16_t index = main.Get(main_block::kPaperIndex); index < papers.Count()) {
+        const uint16_t tenths = papers[index].Get(width ? paper_item::kWidth : paper_item::kLength);
+        return static_cast<float>(tenths /
+                                  (unit == length_unit::kInch ? kTenthsPerInch : kTenthsPerMillimetre));
+    }
+    const uint32_t length = main.Get(width ? main_block::kCustomPaperWidth : main_block::kCustomPaperLength);
+    return static_cast<float>(CustomLength(length, main.Get(main_block::kCustomPaperUnit), unit));
+}
+
 float GetPaperWidth(CApiDataManager& data, uint32_t factor)
 {
-    return PaperExtent(data, Direction::Across) * static_cast<float>(factor);
+    return PaperExtent(data, PaperDirection::Across, config::kSummaryUnit) * static_cast<float>(factor);
 }
 
 float GetPaperHeight(CApiDataManager& data, uint32_t factor)
 {
-    return PaperExtent(data, Direction::Down) * static_cast<float>(factor);
+    return PaperExtent(data, PaperDirection::Down, config::kSummaryUnit) * static_cast<float>(factor);
 }
 
 WideText FormatPosterSize(CApiDataManager& data, uint32_t columns, uint32_t rows)

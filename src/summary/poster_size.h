@@ -5,7 +5,12 @@
 
 #include <optional>
 
-// As the paper is turned, and times `factor`.
+enum class PaperDirection { Across, Down };
+
+// As the paper is turned, in the length_unit that a field of the configuration record names.
+float PaperExtent(CApiDataManager& data, PaperDirection direction, ConfigView::Field unitSetting);
+
+// In the summary's unit, and times `factor`.
 float GetPaperWidth(CApiDataManager& data, uint32_t factor);
 float GetPaperHeight(CApiDataManager& data, uint32_t factor);
 
