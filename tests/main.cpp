@@ -15,10 +15,20 @@ void LoadWithTracingOn()
     Module();
 }
 
+// doctest itself catches no crash with this compiler.
+LONG WINAPI NameCrashedTest(EXCEPTION_POINTERS* /*exception*/)
+{
+    if (const auto* test = doctest::getContextOptions()->currentTest)
+        std::printf("%s:%u: CRASH in \"%s\"\n", test->m_file.c_str(), test->m_line, test->m_name);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    SetUnhandledExceptionFilter(NameCrashedTest);
     InitCommonControls();
     g_hModule = GetModuleHandleW(nullptr);  // this program carries the module's resources too
     LoadWithTracingOn();

@@ -36,16 +36,20 @@ void WriteSlot(void** slot, void* function)
 
 }  // namespace
 
-ImportPatch::ImportPatch(const char* name, const void* /*address*/, void* replacement)
+ImportPatch::ImportPatch(const char* name, const void* /*address*/)
 {
     for (HMODULE module : {GetModuleHandleW(nullptr), Module().Handle()}) {
-        for (void** slot : FindImportSlots(module, name)) {
+        for (void** slot : FindImportSlots(module, name))
             m_slots.emplace_back(slot, *slot);
-            WriteSlot(slot, replacement);
-        }
     }
     if (m_slots.empty())
         throw std::logic_error(std::string(name) + " is not imported");
+}
+
+void ImportPatch::Apply(void* replacement) const
+{
+    for (const auto& [slot, original] : m_slots)
+        WriteSlot(slot, replacement);
 }
 
 ImportPatch::~ImportPatch()

@@ -17,11 +17,12 @@ using Substitution = std::shared_ptr<void>;
 class ImportPatch {
 public:
     // Naming the function's address makes sure that this program imports it.
-    ImportPatch(const char* name, const void* address, void* replacement);
+    ImportPatch(const char* name, const void* address);
     ~ImportPatch();
     ImportPatch(const ImportPatch&) = delete;
     ImportPatch& operator=(const ImportPatch&) = delete;
 
+    void Apply(void* replacement) const;
     [[nodiscard]] void* Original() const { return m_slots.front().second; }
 
 private:
@@ -36,17 +37,19 @@ template <class Result, class... Arguments, class Handler>
         Handler handler;
         ImportPatch patch;
     };
-    static std::weak_ptr<Active> current;  // one for each handler type, that is, for each lambda
-    if (!current.expired())
+    static Active* current = nullptr;  // one for each handler type, that is, for each lambda
+    if (current)
         throw std::logic_error(std::string(name) + " already has this substitute");
 
+    current = new Active{std::move(handler), {name, reinterpret_cast<void*>(function)}};
+    const Substitution active(current, [](Active* ended) {
+        delete ended;
+        current = nullptr;
+    });
     const Function entry = [](Arguments... arguments) -> Result {
-        const std::shared_ptr<Active> active = current.lock();
-        return active->handler(reinterpret_cast<Function>(active->patch.Original()), arguments...);
+        return current->handler(reinterpret_cast<Function>(current->patch.Original()), arguments...);
     };
-    const std::shared_ptr<Active> active(new Active{
-        std::move(handler), {name, reinterpret_cast<void*>(function), reinterpret_cast<void*>(entry)}});
-    current = active;
+    current->patch.Apply(reinterpret_cast<void*>(entry));
     return active;
 }
 
