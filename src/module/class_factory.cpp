@@ -1,5 +1,7 @@
 // GetClass, through which the host obtains the module's objects.
+#include "common/system.h"
 #include "common/text.h"
+#include "controlset/collection.h"
 #include "hostapi/exports.h"
 #include "module/class_names.h"
 #include "store/feature_set.h"
@@ -13,6 +15,11 @@ CApiObject* Create()
     return new (std::nothrow) Class;
 }
 
+CApiObject* CreateCollection()
+{
+    return new (std::nothrow) CControlSetProfil(g_hModule);
+}
+
 struct FactoryClass {
     const char* name;
     CApiObject* (*create)();
@@ -20,6 +27,7 @@ struct FactoryClass {
 
 constexpr FactoryClass kClasses[] = {
     {class_name::kFeatureSet, Create<CProfil>},
+    {class_name::kCollection, CreateCollection},
     {class_name::kProfileLink, Create<CProfilLinkFromToReg>},
     {class_name::kStore, Create<ZDPROFQVP>},
 };
