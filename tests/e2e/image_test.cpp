@@ -1,6 +1,8 @@
 // The built file itself: what it offers, what it needs and what it carries.
 #include "support/environment.h"
 
+#include <malloc.h>
+
 namespace {
 
 template <class T>
@@ -21,6 +23,19 @@ const T* Directory(int index)
 }
 
 }  // namespace
+
+TEST_CASE("the DLL exports its entry points and nothing else")
+{
+    const auto* exports = Directory<IMAGE_EXPORT_DIRECTORY>(IMAGE_DIRECTORY_ENTRY_EXPORT);
+    std::vector<std::string> names;
+    for (const DWORD name : std::span(InImage<DWORD>(exports->AddressOfNames), exports->NumberOfNames))
+        names.emplace_back(InImage<char>(name));
+
+    CHECK(exports->NumberOfFunctions == 9);
+    CHECK(names == std::vector<std::string>{"DllMain", "EditProfileDialog", "GetClass", "InstallModule",
+                                            "RestoreDevModeFromProfile", "RestoreProfilePrinterReg",
+                                            "RunProfile", "RunQVModuleCmd", "RunSaveAsProfile"});
+}
 
 TEST_CASE("the DLL imports only libraries that come with Windows")
 {
@@ -71,4 +86,22 @@ TEST_CASE("the DLL's manifest selects common controls 6")
                                    &redirection));
     DeactivateActCtx(0, cookie);
     ReleaseActCtx(context);
+}
+
+TEST_CASE("loading and unloading the DLL leaves nothing on the heap")
+{
+    const auto heapInUse = [] {
+        size_t bytes = 0;
+        for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;)
+            bytes += block._useflag == _USEDENTRY ? block._size : 0;
+        return bytes;
+    };
+    const TempFolder folder;
+    const std::filesystem::path copy = folder / "copy.dll";
+    copy_file(refhost::ProfileModule::DefaultPath(), copy);
+
+    const size_t before = heapInUse();
+    REQUIRE(before > 0);
+    REQUIRE(FreeLibrary(LoadLibraryW(copy.c_str())));
+    CHECK(heapInUse() == before);
 }
