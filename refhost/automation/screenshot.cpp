@@ -29,6 +29,9 @@ HBITMAP CopyFromScreen(const RECT& area)
 
 void Window::SavePng(const std::filesystem::path& file) const
 {
+    // Without a window manager, the first window of a desktop is left with an inactive frame.
+    if (GetActiveWindow() == m_hWnd)
+        Ask(WM_NCACTIVATE, TRUE);
     Settle();
     HBITMAP picture = CopyFromScreen(Bounds());
 
