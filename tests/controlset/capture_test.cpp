@@ -1,0 +1,292 @@
+// Saving the current settings as a profile.
+#include "commands_support.h"
+
+using namespace command_tests;
+
+namespace {
+
+Names ValueNames(const StoredProfile& profile)
+{
+    Names names;
+    for (const auto& [name, data] : profile.values)
+        names.push_back(name);
+    return names;
+}
+
+Names Sorted(Names names)
+{
+    std::ranges::sort(names);
+    return names;
+}
+
+Place StoredMain(const StoredProfile& profile)
+{
+    return refhost::FindBlock(reinterpret_cast<const DEVMODEW*>(profile.values.at(0).second.data()), 1);
+}
+
+// Stands in for the capture's view of a printer on a print server.
+Substitution PretendServer()
+{
+    return SUBSTITUTE(GetPrinterW, [](auto real, HANDLE printer, DWORD level, BYTE* buffer, auto... rest) {
+        static wchar_t server[] = L"\\\\server";
+        const BOOL succeeded = real(printer, level, buffer, rest...);
+        if (succeeded && level == 2)
+            reinterpret_cast<PRINTER_INFO_2W*>(buffer)->pServerName = server;
+        return succeeded;
+    });
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CommandFixture, "a capture stores the record, and a portable copy of the device mode")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), Profile("One", 1), Profile("Three", 3)});
+    Poke16(Main(), 376, 1);  // A3
+    Poke16(Main(), 404, 1);  // the finisher's bin
+    Poke16(Main(), 2012, 0x10);
+    PokeBit(Main(), 2020, 2);
+    const Bytes before = ToBytes(host.devMode);
+
+    CHECK(RunSaveAs([&] {
+              const ui::Window editor = ui::WaitForDialog(kName);
+              editor.Item(kComment).Type(L"For the board");
+              editor.Item(1042).Choose(5);
+              EnterName(L"Report");
+          }) == 1);
+
+    const StoredProfile saved = PrinterData().Profiles().at(3);
+    CHECK(saved.name == "Report");
+    CHECK(saved.comment == "For the board");
+    CHECK(saved.icon == 5);
+    CHECK(saved.number == 2);
+    REQUIRE(ValueNames(saved) == Names{"Default DevMode"});
+    CHECK(saved.values[0].second.size() == 10392);
+    CHECK(Peek16(StoredMain(saved), 376) == 1008);
+    CHECK(Peek16(StoredMain(saved), 404) == 1030);
+    CHECK(Peek16(StoredMain(saved), 2012) == 0x11);
+    CHECK(Peek16(StoredMain(saved), 2020) == 0x4);
+    CHECK(ToBytes(host.devMode) == before);
+    REQUIRE(host.log.notifications.size() == 1);
+    CHECK(host.log.notifications[0].hdr.idFrom == 0);
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "a capture that is cancelled, or may not start, leaves no trace")
+{
+    const auto stored = PrinterData().Snapshot();
+    const Bytes before = ToBytes(host.devMode);
+    SUBCASE("cancelled")
+    {
+        CHECK(RunSaveAs([] { ui::WaitForDialog(kName).Item(IDCANCEL).Click(); }) == 0);
+    }
+    SUBCASE("blocked")
+    {
+        host.answers.isBlocked = true;
+        CHECK(RunSaveAs([] {}) == 0);
+    }
+    SUBCASE("without a configuration")
+    {
+        host.answers.hasConfig = false;
+        CHECK(RunSaveAs([] {}) == 0);
+    }
+    CHECK(PrinterData().Snapshot() == stored);
+    CHECK(ToBytes(host.devMode) == before);
+    CHECK(host.log.notifications.empty());
+}
+
+TEST_CASE("a capture prints text as black only in gray, or on a monochrome device")
+{
+    const struct {
+        bool colorDevice;
+        uint16_t colorMode;
+        bool colorLocked;
+        bool stays;
+    } cases[] = {
+        {true, 1, false, false}, {true, 2, false, true}, {false, 1, false, true}, {true, 1, true, true}};
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        CommandFixture f;
+        PokeBit(&f.host.options, 190, 0, c.colorDevice);
+        PokeBit(&f.host.config, 16, 7, c.colorLocked);
+        Poke16(f.Main(), 408, c.colorMode);
+        PokeBit(f.Main(), 648, 10);
+        f.SaveAs(L"New");
+        CHECK(PeekBit(StoredMain(f.PrinterData().Profiles().at(1)), 648, 10) == c.stays);
+    }
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "a capture copies the driver's values by their names")
+{
+    for (const char* name : {"ZdWMarkData", "Setup", "QVColorData2", "ZdUnlisted", "ZdCPSCount", "zdLower",
+                             "Setup2", "QVColorData", "ZdQVP_0001"})
+        PrinterData().Set(name, TextBytes(name));
+    PrinterData().Set("ZdOverlayData", {});
+    const Names inKey = {"Default DevMode", "QVColorData2", "ZdCPSCount",
+                         "ZdUnlisted",      "ZdWMarkData",  "_Setup"};
+    const auto saved = [&] { return PrinterData().Profiles().at(1); };
+
+    SUBCASE("all that the printer's key holds, each once")
+    {
+        SaveAs(L"New");
+        CHECK(Sorted(ValueNames(saved())) == inKey);
+        CHECK(std::ranges::count(host.log.writes, "QVP_0001_ZdWMarkData") == 1);
+    }
+    SUBCASE("on platform 3")
+    {
+        host.answers.platform = 3;
+        SaveAs(L"New");
+        CHECK(Sorted(ValueNames(saved())) == inKey);
+    }
+    SUBCASE("through a key that may only be read")
+    {
+        const auto readOnly = SUBSTITUTE(RegOpenKeyExW, [](auto real, HKEY root, auto path, DWORD options,
+                                                           REGSAM rights, HKEY* key) {
+            return rights == KEY_ALL_ACCESS ? ERROR_ACCESS_DENIED : real(root, path, options, rights, key);
+        });
+        SaveAs(L"New");
+        CHECK(Sorted(ValueNames(saved())) == inKey);
+    }
+    SUBCASE("those of the fixed list, in its order, from a print server")
+    {
+        const Substitution server = PretendServer();
+        SaveAs(L"New");
+        CHECK(ValueNames(saved()) ==
+              Names{"Default DevMode", "_Setup", "ZdCPSCount", "ZdWMarkData", "QVColorData2"});
+    }
+    CHECK(PrinterData().Get("QVP_0001__Setup") == TextBytes("Setup"));
+    CHECK(PrinterData().Get("QVP_0001_ZdWMarkData") == TextBytes("ZdWMarkData"));
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "a capture into the per-user store copies the user's values")
+{
+    const Substitution server = PretendServer();
+    KeepProfilesInUserStore();
+    UserValues().SeedProfiles({FactoryDefault()});
+    UserValues().Set("ZdMine", {1});
+    PrinterData().Set("ZdWMarkData", {2});
+
+    CHECK(SaveAs(L"New") == 1);
+    CHECK(ValueNames(UserValues().Profiles().at(1)) == Names{"Default DevMode", "ZdMine"});
+    CHECK(PrinterData().ProfileNames() == Names{"Factory Default"});
+}
+
+TEST_CASE_FIXTURE(CommandFixture,
+                  "a missing printer key holds no values, but a forbidden one fails the capture")
+{
+    LSTATUS answer = ERROR_FILE_NOT_FOUND;
+    const auto refusal =
+        SUBSTITUTE(RegOpenKeyExW, [&](auto real, HKEY root, const wchar_t* path, auto... rest) {
+            return path && std::wstring(path).ends_with(L"PrinterDriverData") ? answer
+                                                                              : real(root, path, rest...);
+        });
+    CHECK(SaveAs(L"First") == 1);
+
+    answer = ERROR_ACCESS_DENIED;
+    CHECK(RunSaveAs([] {
+              EnterName(L"Second");
+              ui::AnswerMessage(IDOK);
+          }) == 0);
+    CHECK(PrinterData().ProfileNames() == Names{"Factory Default", "First"});
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "the list takes 26 records and no more")
+{
+    std::vector<StoredProfile> profiles = {FactoryDefault()};
+    for (uint32_t number = 1; number < 25; ++number)
+        profiles.push_back({"P" + std::to_string(number), number});
+    PrinterData().SeedProfiles(profiles);
+
+    CHECK(SaveAs(L"Last") == 1);
+    CHECK(RunSaveAs([] {}) == 0);
+    CHECK(PrinterData().Profiles().size() == 26);
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "a number that is handed out starts without values")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), Profile("Gone", 1)});
+    PrinterData().SeedProfiles({FactoryDefault()});
+    REQUIRE(PrinterData().Has("QVP_0001_ZdGone"));
+
+    SaveAs(L"New");
+    CHECK(ValueNames(PrinterData().Profiles().at(1)) == Names{"Default DevMode"});
+    CHECK_FALSE(PrinterData().Has("QVP_0001_ZdGone"));
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "a list that cannot be read gives none of its numbers away")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), Profile("One", 1)});
+    const auto stored = PrinterData().Snapshot();
+    const auto unreadable = SUBSTITUTE(
+        GetPrinterDataA, [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data, auto... rest) {
+            return data && name == "QvProfileData"s ? DWORD{ERROR_READ_FAULT}
+                                                    : real(printer, name, type, data, rest...);
+        });
+    CHECK(RunSaveAs([] {
+              EnterName(L"New");
+              ui::AnswerMessage(IDOK);
+          }) == 0);
+    CHECK(PrinterData().Snapshot() == stored);
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "a name that is taken can be given up, or entered again")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), Profile("Draft", 1)});
+    const auto stored = PrinterData().Snapshot();
+    CHECK(RunSaveAs([&] {
+              EnterName(L"Draft");
+              const ui::Message prompt = ui::AnswerMessage(IDCANCEL);
+              CHECK(prompt.caption == host.String(3506));
+              CHECK(prompt.text.starts_with(L"A profile named \"Draft\" already exists."));
+              CHECK(prompt.buttons == std::vector{IDCANCEL, IDYES, IDNO});
+
+              const ui::Window again = ui::WaitForDialog(kName);
+              CHECK(again.Item(kName).Text() == L"Draft"s);
+              again.Item(IDOK).Click();
+              ui::AnswerMessage(IDNO);
+          }) == 0);
+    CHECK(PrinterData().Snapshot() == stored);
+}
+
+TEST_CASE("a replacement whose write is refused keeps the old profile, and says so")
+{
+    for (const char* refused :
+         {"QVP_0002_Default DevMode", "QVP_0002_ZdFontSub", "QVP_0002", "QvProfileData"}) {
+        CAPTURE(std::string(refused));
+        CommandFixture f;
+        f.PrinterData().SeedProfiles({f.FactoryDefault(), f.Profile("Draft", 1)});
+        f.PrinterData().Set("ZdFontSub", {1});
+        const auto refusal =
+            SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+                return name == std::string(refused) ? DWORD{ERROR_ACCESS_DENIED}
+                                                    : real(printer, name, rest...);
+            });
+        const auto stored = f.PrinterData().Snapshot();
+
+        CHECK(f.RunSaveAs([&] {
+            EnterName(L"Draft");
+            ui::AnswerMessage(IDYES);
+            const ui::Message error = ui::AnswerMessage(IDOK);
+            CHECK(error.caption == f.host.String(3506));
+            CHECK_FALSE(error.text.empty());
+        }) == 0);
+        CHECK(f.PrinterData().Snapshot() == stored);
+        CHECK(f.host.log.notifications.empty());
+    }
+}
+
+TEST_CASE_FIXTURE(CommandFixture, "saving leaves the controls of the host's window alone")
+{
+    const HWND parent =
+        CreateWindowW(L"Static", L"Host", WS_POPUP, 0, 0, 99, 99, nullptr, nullptr, nullptr, nullptr);
+    const auto addChild = [&](INT_PTR id) {
+        return ui::Window(CreateWindowW(L"Button", L"The host's", WS_CHILD | WS_DISABLED, 0, 0, 9, 9, parent,
+                                        reinterpret_cast<HMENU>(id), nullptr, nullptr));
+    };
+    const ui::Window children[] = {addChild(kComment), addChild(kAdd)};
+
+    ui::Drive([&] { Module().RunSaveAsProfile(parent, &host, nullptr); }, [] { EnterName(L"New"); });
+    for (const ui::Window child : children) {
+        CHECK(child.Text() == L"The host's"s);
+        CHECK_FALSE(child.IsEnabled());
+    }
+    DestroyWindow(parent);
+}
