@@ -110,7 +110,8 @@ void ApiControlSetProfil::DeleteSelectedProfiles()
         if (item != protectedItem && node && deleted.Append(*node))
             m_pLink->RemoveProfile(name);
     }
-    if (!deleted.empty() && !SaveList({m_page.hWindow, kDeletePrompt.wCaptionId}))
+    const CommandContext command{m_page.hWindow, kDeletePrompt.wCaptionId};
+    if (!deleted.empty() && !SaveList(command))
         return;
 
     const auto currentName = m_env.main.GetText(main_block::kProfileName);
@@ -127,7 +128,8 @@ void ApiControlSetProfil::DeleteSelectedProfiles()
         SetNoCurrentProfile();
         Ui().RefreshAll();
     }
-    SyncAppProfiles();
+    if (!SyncAppProfiles())
+        TellNotStored(command);
 }
 
 void ApiControlSetProfil::OnInformation()

@@ -5,14 +5,14 @@
 
 bool ApiControlSetProfil::SaveList(CommandContext command)
 {
-    if (StoreList())
+    if (StoreList(command))
         return true;
     ReloadList();
     TellNotStored(command);
     return false;
 }
 
-bool ApiControlSetProfil::StoreList()
+bool ApiControlSetProfil::StoreList(CommandContext command)
 {
     if (!m_pLink->SaveProfileList())
         return false;
@@ -20,8 +20,8 @@ bool ApiControlSetProfil::StoreList()
 
     if (const std::optional<ProfileListRecord> replaced = std::exchange(m_replacedProfile, std::nullopt)) {
         DiscardValues(*replaced);
-        if (!m_bBindingsOnHold)
-            SyncAppProfiles();
+        if (!m_bBindingsOnHold && !SyncAppProfiles())
+            TellNotStored(command);
     }
     return true;
 }
@@ -62,6 +62,9 @@ bool ApiControlSetProfil::RemoveReplacedProfile(CommandContext command, const ch
 
 bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRecord& record)
 {
+    if (!m_bBindingsOnHold)  // a binding that outlived its profile must not pass to this one
+        SyncAppProfiles();
+
     // Chosen while a profile to be replaced still holds its own, so that the two never share values.
     record.nProfRegNum = m_pLink->GetAvailableRegNum();
     if (!RemoveReplacedProfile(command, record.strProfileName))
@@ -78,7 +81,7 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
 bool ApiControlSetProfil::CommitNewProfile(CommandContext command, const ProfileListRecord& record,
                                            bool valuesStored)
 {
-    if (valuesStored && StoreList()) {
+    if (valuesStored && StoreList(command)) {
         ShowNewProfile(record);
         return true;
     }

@@ -345,7 +345,8 @@ private:
     bool RemoveReplacedProfile(CommandContext command, const char* name);
     // Deletes the values of a profile that has left the stored list.
     void DiscardValues(const ProfileListRecord& profile);
-    bool StoreList();
+    // Leaves a refusal to its caller; once the list is stored, it finishes off a replaced profile.
+    bool StoreList(CommandContext command);
     void ReloadList();
 
     // edit_profile.cpp

@@ -258,6 +258,24 @@ TEST_CASE_FIXTURE(ListFixture, "a change that cannot be stored is told, and the 
     CHECK(PeekText(Main(), 906) == "Draft");
 }
 
+TEST_CASE_FIXTURE(ListFixture, "a binding that a refused write left behind does not pass to the next profile")
+{
+    InDialog([&](ui::Window dialog, ui::ListView list) {
+        list.Select(L"Draft");
+        host.RefuseWritesFrom(3);  // the list's data and count go through
+        dialog.Item(kDelete).Click();
+        ui::AnswerMessage(IDYES);
+        ui::AnswerMessage(IDOK);
+        CHECK(list.Column() == Rows{L"Factory Default", L"Photo", L"Memo"});
+    });
+    REQUIRE(BoundProfiles() == Names{"Draft", "Photo"});
+
+    host.AcceptWrites();
+    SaveAs(L"New");
+    CHECK(PrinterData().Profiles().at(3).number == 1);
+    CHECK(BoundProfiles() == Names{"Photo"});
+}
+
 TEST_CASE_FIXTURE(ListFixture, "the information view is summary-only for just as long as it is open")
 {
     InDialog([&](ui::Window dialog, ui::ListView list) {
