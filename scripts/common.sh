@@ -68,6 +68,11 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 export LC_ALL=C.UTF-8
 
+# Wine takes its code page and its own texts from the locale, which need not be installed.
+run_wine() {
+    env LC_ALL="${WINE_LOCALE:-$LC_ALL}" wine "$@"
+}
+
 stop_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w

@@ -1,0 +1,28 @@
+// The ids of the preferences window, for its template and its code.
+#pragma once
+
+#define IDD_PREFERENCES 100
+#define IDD_PREFERENCES_RTL 101
+#define IDI_DEMO 1
+
+#define IDC_PREVIEW 200
+#define IDC_PAPER_LABEL 201
+#define IDC_PAPER 202
+#define IDC_ORIENTATION_LABEL 203
+#define IDC_ORIENTATION 204
+#define IDC_COLOR_LABEL 205
+#define IDC_COLOR 206
+#define IDC_WATERMARK_LABEL 207
+#define IDC_WATERMARK 208
+#define IDC_COPIES_LABEL 209
+#define IDC_COPIES 210
+#define IDC_COPIES_ARROWS 211
+#define IDC_DUPLEX 212
+
+#define IDC_PROFILE_GROUP 220
+#define IDC_PROFILE_ICON 221
+#define IDC_PROFILE_NAME 222
+#define IDC_PROFILE_COMMENT 223
+#define IDC_PROFILES 224
+#define IDC_SAVE_AS 225
+#define IDC_EDIT 226
