@@ -36,14 +36,22 @@ std::span<BYTE> FindPng(HMODULE module, uint16_t id)
     return {bytes, bytes ? SizeofResource(module, resource) : 0};
 }
 
-UniqueBitmap ToBitmap(IWICBitmapSource* picture)
+template <class Interface>
+bool Create(const CLSID& type, UniqueCom<Interface>& object)
+{
+    return SUCCEEDED(CoCreateInstance(type, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(object.Put())));
+}
+
+UniqueBitmap ToBitmap(IWICImagingFactory& factory, IWICBitmapSource& picture)
 {
     constexpr UINT kLargestSide = 4096;
-    UniqueCom<IWICBitmapSource> pixels;
+    UniqueCom<IWICFormatConverter> pixels;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(picture->GetSize(&width, &height)) || width > kLargestSide || height > kLargestSide ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat24bppBGR, picture, pixels.Put())))
+    if (FAILED(picture.GetSize(&width, &height)) || width > kLargestSide || height > kLargestSide ||
+        FAILED(factory.CreateFormatConverter(pixels.Put())) ||
+        FAILED(pixels.Get()->Initialize(&picture, GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone,
+                                        nullptr, 0, WICBitmapPaletteTypeCustom)))
         return {};
 
     UniqueBitmap bitmap =
@@ -70,15 +78,14 @@ UniqueBitmap LoadPng(HMODULE module, uint16_t id)
     UniqueCom<IWICStream> stream;
     UniqueCom<IWICBitmapDecoder> decoder;
     UniqueCom<IWICBitmapFrameDecode> frame;
+    // Naming the decoder spares the factory's search through all that are installed.
     const bool decoded =
-        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_PPV_ARGS(factory.Put()))) &&
+        Create(CLSID_WICImagingFactory, factory) && Create(CLSID_WICPngDecoder, decoder) &&
         SUCCEEDED(factory.Get()->CreateStream(stream.Put())) &&
         SUCCEEDED(stream.Get()->InitializeFromMemory(png.data(), static_cast<DWORD>(png.size()))) &&
-        SUCCEEDED(factory.Get()->CreateDecoder(GUID_ContainerFormatPng, nullptr, decoder.Put())) &&
         SUCCEEDED(decoder.Get()->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) &&
         SUCCEEDED(decoder.Get()->GetFrame(0, frame.Put()));
-    return decoded ? ToBitmap(frame.Get()) : UniqueBitmap();
+    return decoded ? ToBitmap(*factory.Get(), *frame.Get()) : UniqueBitmap();
 }
 
 void ProfileIcons::SetModule(HMODULE module)

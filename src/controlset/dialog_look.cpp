@@ -90,23 +90,27 @@ void ApiControlSetProfil::ApplyTexts(std::span<const ControlTextEntry> texts,
         LoadHostString(Data(), stringId, buffer);
 }
 
-// The rows are drawn by us; the list view needs these images for their width, and to show them being dragged.
+// The rows are drawn by us. Until one is dragged, the list view needs no more of its images than their size.
 bool ApiControlSetProfil::BuildIconImageList()
 {
     const int side = GetSystemMetrics(SM_CXICON);
-    m_dialog.images.Reset(ImageList_Create(side, side, ILC_MASK, 1, 1));
-    if (!m_dialog.images)
-        return false;
-
     m_dialog.icons.SetModule(PictureModule(m_page.hWindow));
+    m_dialog.images.Reset(ImageList_Create(side, side, ILC_MASK, 1, 1));
+    m_dialog.list.Send(LVM_SETIMAGELIST, LVSIL_SMALL, m_dialog.images.Get());
+    return static_cast<bool>(m_dialog.images);
+}
+
+void ApiControlSetProfil::FillIconImageList()
+{
+    HIMAGELIST images = m_dialog.images.Get();
+    if (!images || ImageList_GetImageCount(images) > 0)
+        return;
     m_dialog.icons.DecodeAll();
     for (uint32_t icon = 0; icon < pictures::kProfileIconCount; ++icon) {
         if (HBITMAP bitmap = m_dialog.icons.Bitmap(icon))
-            ImageList_Add(m_dialog.images.Get(), bitmap, nullptr);
-        ImageList_SetImageCount(m_dialog.images.Get(), icon + 1);  // a missing picture keeps its place
+            ImageList_Add(images, bitmap, nullptr);
+        ImageList_SetImageCount(images, icon + 1);  // a missing picture keeps its place
     }
-    m_dialog.list.Send(LVM_SETIMAGELIST, LVSIL_SMALL, m_dialog.images.Get());
-    return true;
 }
 
 void ApiControlSetProfil::ReLayOutControls(uint32_t templateId) const

@@ -57,8 +57,10 @@ bool ApiControlSetProfil::ShowsSharedProfiles() const
 void ApiControlSetProfil::OnBeginDrag(const NMLISTVIEW& start)
 {
     DebugTrace("LVN_BEGINDRAG - item index = %d\n", start.iItem);
-    if (!ShowsSharedProfiles())
-        m_dialog.drag.Begin(m_page.hWindow, m_dialog.list, start.ptAction);
+    if (ShowsSharedProfiles())
+        return;
+    FillIconImageList();
+    m_dialog.drag.Begin(m_page.hWindow, m_dialog.list, start.ptAction);
 }
 
 void ApiControlSetProfil::OnDragMove(LPARAM position) const

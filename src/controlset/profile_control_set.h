@@ -252,6 +252,7 @@ private:
     void ApplyTexts(std::span<const ControlTextEntry> texts,
                     std::span<const TitleTextEntry> titles = {}) const;
     bool BuildIconImageList();
+    void FillIconImageList();
     void ReLayOutControls(uint32_t templateId) const;
     void ShowStoreLabel() const;
 
