@@ -1,0 +1,99 @@
+// The profile dialog of the built DLL, as the tests of its window see it.
+#pragma once
+
+#include "support/environment.h"
+
+#include <utility>
+
+namespace profile_window {
+
+using Texts = std::vector<std::wstring>;
+using Names = std::vector<std::string>;
+
+struct Dialog : ui::Window {
+    explicit Dialog(ui::Window window) : ui::Window(window) {}
+
+    // A letter for each enabled button: Add, Delete, Edit, Import, aPply, eXport, iNformation.
+    [[nodiscard]] std::string Buttons() const
+    {
+        std::string enabled = "ADEIPXN";
+        for (size_t i = 0; const int id : {106, 107, 108, 109, 110, 111, 113}) {
+            if (!Item(id).IsEnabled())
+                enabled[i] = '-';
+            ++i;
+        }
+        return enabled;
+    }
+
+    [[nodiscard]] bool SummaryShows(const std::wstring& text) const
+    {
+        return std::ranges::count(summary.Column(0), text) + std::ranges::count(summary.Column(1), text) > 0;
+    }
+
+    ui::ListView list{Item(1149)};
+    ui::ListView summary{Item(1074)};
+};
+
+struct Fixture : HostFixture {
+    // The factory default, then these with the numbers 1, 2 and so on. Each prints 100 + its number copies.
+    [[nodiscard]] std::vector<StoredProfile> Profiles(const Names& names) const
+    {
+        std::vector<StoredProfile> profiles{FactoryDefault()};
+        for (const std::string& name : names) {
+            const auto number = static_cast<uint32_t>(profiles.size());
+            profiles.push_back({name, number, {{"Default DevMode", WithCopies(100 + number)}}, "", number});
+        }
+        return profiles;
+    }
+
+    [[nodiscard]] Bytes WithCopies(uint32_t copies) const
+    {
+        DeviceMode mode = host.factoryDefault;
+        mode.dmCopies = static_cast<short>(copies);
+        Poke16(refhost::FindBlock(&mode, 1), 436, copies);
+        return ToBytes(mode);
+    }
+
+    void Seed(const Names& names) const { PrinterData().SeedProfiles(Profiles(names)); }
+    void HideFactoryDefault() { PokeBit(&host.config, 4448, 0); }
+
+    // Opens the dialog for the script, and cancels it afterwards.
+    void Open(const std::function<void(const Dialog&)>& script)
+    {
+        ui::Drive([&] { CHECK(Module().RunProfile(nullptr, &host, nullptr, nullptr) == 0); },
+                  [&] {
+                      const Dialog dialog(ui::WaitForDialog(1149));
+                      script(dialog);
+                      if (dialog.IsOpen())
+                          dialog.Item(IDCANCEL).Click();
+                  });
+    }
+};
+
+// Keeps a dialog's commands from it, and lists them.
+class CommandSpy {
+public:
+    explicit CommandSpy(const ui::Window& dialog) : m_hDialog(dialog.Handle())
+    {
+        SetWindowSubclass(m_hDialog, Intercept, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~CommandSpy() { RemoveWindowSubclass(m_hDialog, Intercept, 0); }
+
+    // Those since the last call.
+    std::vector<int> Take() { return std::exchange(m_commands, {}); }
+
+private:
+    static LRESULT CALLBACK Intercept(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR /*id*/, DWORD_PTR self)
+    {
+        if (message != WM_COMMAND)
+            return DefSubclassProc(window, message, wParam, lParam);
+        reinterpret_cast<CommandSpy*>(self)->m_commands.push_back(LOWORD(wParam));
+        return 0;
+    }
+
+    HWND m_hDialog;
+    std::vector<int> m_commands;
+};
+
+}  // namespace profile_window
