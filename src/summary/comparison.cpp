@@ -45,8 +45,3 @@ bool Comparison::IsRestrictedMode() const
            configuration.IsSet(config::kRestrictedModeOffered) &&
            !configuration.IsSet(config::kHideSpecialRows);
 }
-
-bool Comparison::IsRestrictedColorMode() const
-{
-    return IsRestrictedMode() && ColorMode() != color_mode::kGray;
-}

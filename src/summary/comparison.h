@@ -20,7 +20,6 @@ struct Comparison {
     [[nodiscard]] bool PrintsInColor() const;
     // In this mode the printer chooses the colours, and the settings for them mean nothing.
     [[nodiscard]] bool IsRestrictedMode() const;
-    [[nodiscard]] bool IsRestrictedColorMode() const;
 
     CApiCtrlSetCollection& host;
     CApiDataManager& data;

@@ -123,8 +123,9 @@ ShownDevMode LoadDevMode(CDisplayProfile& summary, CApiDataManager& data, const 
     if (!profile || !*profile)
         return {{}, data.GetDevMode()};
     ZDPROFQVP* store = summary.GetProfileStore();
-    ByteBuffer stored =
-        store ? GetProfileDevModeFromRegW(*store, profile, number, kDevModeValue) : ByteBuffer();
+    if (!store)
+        return {};
+    ByteBuffer stored = GetProfileDevModeFromRegW(*store, profile, number, kDevModeValue);
     if (stored.empty())
         return {};
     const DevModeView view(stored.Bytes());

@@ -28,11 +28,10 @@ constexpr SettingRow kChapterRows[] = {
 };
 
 constexpr SettingRow kJobRows[] = {
-    {{ids::kMetafileSpooling, PlainColon},
-     main_block::kMetafileSpooling,
-     WhenDifferent,
-     kYesNone,
-     OffersMetafileSpooling},
+    {.label = {ids::kMetafileSpooling, PlainColon},
+     .field = main_block::kMetafileSpooling,
+     .values = kYesNone,
+     .counts = OffersMetafileSpooling},
     {{ids::kCollate, PlainColon}, main_block::kCollate},
     {{ids::kSkipBlankPages, PlainColon}, main_block::kSkipBlankPages},
 };

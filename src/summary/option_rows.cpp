@@ -37,25 +37,20 @@ bool OffersBarcodeMode(const Comparison& settings)
 
 bool IsRestrictedColorMode(const Comparison& settings)
 {
-    return settings.IsRestrictedColorMode();
+    return settings.IsRestrictedMode() && settings.ColorMode() != color_mode::kGray;
 }
 
 constexpr ValueText kLineWidths[] = {
     {1, ids::kLinesThinner}, {2, ids::kLinesThicker}, {3, ids::kLinesThickest}};
 constexpr ValueText kDisabledText[] = {{0, ids::kDisabled}};
+constexpr ValueTexts kBarcodeModes{kDisabledText, ids::kBarcodeSharp};
 
 constexpr SettingRow kOptionRows[] = {
     {{ids::kLineWidth}, main_block::kLineWidth, WhenNamed, {kLineWidths}},
-    {{ids::kBarcodeMode},
-     main_block::kBarcodeMode,
-     WhenDifferent,
-     {kDisabledText, ids::kBarcodeSharp},
-     OffersBarcodeMode},
-    {{ids::kRestrictedColor, LanguageColon},
-     main_block::kRestrictedColor,
-     WhenSwitchedOn,
-     kOnOff,
-     IsRestrictedColorMode},
+    {{ids::kBarcodeMode}, main_block::kBarcodeMode, WhenDifferent, kBarcodeModes, OffersBarcodeMode},
+    {.label = {ids::kRestrictedColor, LanguageColon},
+     .field = main_block::kRestrictedColor,
+     .counts = IsRestrictedColorMode},
     {{ids::kFineDetail, LanguageColon}, main_block::kFineDetail, WhenSwitchedOn},
     {{ids::kQuietMode, DirectionColon}, main_block::kQuietMode, WhenSwitchedOn, kYesNone},
     {{ids::kHeaderFooter, TrailingColon}, main_block::kHeaderFooter},

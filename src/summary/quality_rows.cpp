@@ -35,11 +35,10 @@ bool IsKnownSharpness(const Comparison& settings)
 }
 
 constexpr SettingRow kQualityRows[] = {
-    {{ids::kImageCompression, PlainColon},
-     main_block::kImageCompression,
-     WhenDifferent,
-     {kCompactText, ids::kCompressionLossless},
-     CompressesImages},
+    {.label = {ids::kImageCompression, PlainColon},
+     .field = main_block::kImageCompression,
+     .values = {kCompactText, ids::kCompressionLossless},
+     .counts = CompressesImages},
     {{ids::kGrayBalance}, main_block::kGrayBalance, WhenNamed, {kGrayBalances}, BalancesGray},
     {{ids::kSharpness}, main_block::kSharpness, WhenDifferent, {kSharpnessLevels}, IsKnownSharpness},
     {{ids::kTrapping, PlainColon}, main_block::kTrapping, WhenSwitchedOn},

@@ -29,7 +29,8 @@ public:
         if (!m_pRows || index >= kMaxSummaryRows)
             return nullptr;
         SummaryRow<Char>& row = (*m_pRows)[index];
-        row = {MakeOwned<SummaryCell<Char>>(), MakeOwned<SummaryCell<Char>>()};
+        for (auto& cell : row)
+            cell = MakeOwned<SummaryCell<Char>>();
         return row[0] && row[1] ? &row : nullptr;
     }
 
