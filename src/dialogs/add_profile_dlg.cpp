@@ -177,7 +177,7 @@ void CAddProfileDlg::ShowProfile() const
 void CAddProfileDlg::ShowSummaryAlone() const
 {
     HideItems(m_hDlg, {kNameLabel, kName, kIconLabel, kIconList, kCommentLabel, kComment, IDOK, IDCANCEL});
-    // The summary covers these, but the keyboard would still reach them.
+    // The summary would cover the colours, but the keyboard could still reach them.
     HideItems(m_hDlg, {kColorLabel, kColorCombo});
 
     ShiftSummary(m_hDlg, kInformationShift);

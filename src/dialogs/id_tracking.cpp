@@ -43,7 +43,7 @@ void LiftIdTrackingLocks(ConfigView configuration, MainView main)
 {
     for (const ConfigView::Field lock : kLiftedLocks)
         configuration.Clear(lock);
-    // The shell edits the printer's defaults, which must not carry the unlock to every later job.
+    // In the shell the colour lock stays, and the device mode is not marked.
     if (!IsShellHost()) {
         configuration.Clear(config::kLockColor);
         main.Set(main_block::kUnlocked, 1);

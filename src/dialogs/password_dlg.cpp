@@ -104,7 +104,7 @@ void CIDTrkPsdConfDlg::OnInitDialog()
     ShowWindow(m_hDlg, SW_SHOW);
 }
 
-// The Japanese and Chinese fonts draw the mask character too wide.
+// A password is Latin text, in the Japanese and Chinese dialogs too.
 HFONT CIDTrkPsdConfDlg::GetEditFont()
 {
     if (!m_language.IsAnyOf({Japanese, SimplifiedChinese, TraditionalChinese}))

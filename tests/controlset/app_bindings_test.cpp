@@ -1,0 +1,124 @@
+// The upkeep of the application bindings as profiles change, and their other readers and writers.
+#include "controlset/second_bindings.h"
+#include "dialogs/bindings_support.h"
+#include "store/profile_store.h"
+
+using namespace bindings_support;
+
+namespace {
+
+void DoNothing(const ui::Window& /*profiles*/) {}
+
+void NameProfile(const std::wstring& name, const std::wstring& comment)
+{
+    const ui::Window editor = ui::WaitForDialog(1042);
+    editor.Item(1038).Type(name);
+    editor.Item(1037).Type(comment);
+    editor.Item(IDOK).Click();
+}
+
+void DeleteProfile(const ui::Window& profiles, const std::wstring& name)
+{
+    ui::ListView(profiles.Item(1149)).Select(name);
+    profiles.Item(107).Click();
+    ui::AnswerMessage(IDYES);
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(BindingsFixture, "bindings follow a renamed profile")
+{
+    SeedBindings(PrinterData(), {kEditor, kViewer});
+    InProfileDialog([](const ui::Window& profiles) {
+        ui::ListView(profiles.Item(1149)).Select(L"Draft");
+        profiles.Send(WM_COMMAND, 108);
+        NameProfile(L"Eco", L"Pale");
+    });
+    CheckStored(PrinterData(), {{"Editor", "edit.exe", "Eco", 1, "Pale"}, kViewer});
+}
+
+TEST_CASE_FIXTURE(BindingsFixture, "bindings go with a deleted profile, down to an empty list")
+{
+    SeedBindings(PrinterData(), {kEditor, {"Notes", "n.exe"}, kViewer});
+    InProfileDialog([&](const ui::Window& profiles) {
+        DeleteProfile(profiles, L"Draft");
+        CheckStored(PrinterData(), {kViewer});
+        DeleteProfile(profiles, L"Photo");
+    });
+    CheckStored(PrinterData(), {});
+}
+
+TEST_CASE_FIXTURE(BindingsFixture, "a profile that replaces another does not inherit its bindings")
+{
+    SeedBindings(PrinterData(), {kEditor, kViewer});
+    InProfileDialog([](const ui::Window& profiles) {
+        profiles.Item(106).Click();
+        NameProfile(L"Draft", L"New");
+        ui::AnswerMessage(IDYES);
+    });
+    CheckStored(PrinterData(), {kViewer});
+}
+
+TEST_CASE_FIXTURE(BindingsFixture,
+                  "opening the profile dialog refreshes and sorts the bindings of the store in use")
+{
+    const Bindings stale = {{"writer", "w1.exe", "Old", 2, "", 1},
+                            {"Orphan", "o.exe", "Draft", 9},
+                            {"Writer", "w2.exe"},
+                            {"Plain", "p.exe", "Old", 0}};
+    Bindings expected = {{"Plain", "p.exe", "Factory Default", 0, ""},
+                         {"writer", "w1.exe", "Photo", 2, "Glossy", 1},
+                         {"Writer", "w2.exe"}};
+    SUBCASE("printer data") {}
+    SUBCASE("per-user store")
+    {
+        KeepProfilesInUserStore();
+    }
+    SUBCASE("a hidden factory default")
+    {
+        PokeBit(&host.config, 4448, 0);
+        expected.erase(expected.begin());
+    }
+    UserValues().SeedProfiles(Profiles());
+    SeedBindings(PrinterData(), stale);
+    SeedBindings(UserValues(), stale);
+
+    InProfileDialog(DoNothing);
+    CheckStored(PrinterData(), host.answers.hasUserStore ? stale : expected);
+    CheckStored(UserValues(), host.answers.hasUserStore ? expected : stale);
+
+    host.log = {};
+    InProfileDialog(DoNothing);
+    CHECK(std::ranges::count(host.log.writes, "QvProfileAppData") == 0);
+}
+
+TEST_CASE_FIXTURE(BindingsFixture,
+                  "the store appends a binding unless its executable is taken, letter for letter")
+{
+    const ProfileListRecord draft{"Draft", "Saves toner", 0, 0, 1};
+    ZDPROFQVP store(host);
+    CHECK(store.AddAppProfileRecord("Writer", "w.exe", draft));
+    CHECK_FALSE(store.AddAppProfileRecord("Again", "w.exe", draft));
+    CHECK(store.AddAppProfileRecord("Again", "W.EXE", draft));
+    CheckStored(PrinterData(), {{"Writer", "w.exe"}, {"Again", "W.EXE"}});
+
+    PrinterData().SetDword("QvProfileAppCount", 1);
+    CHECK(store.GetAppProfileData().size() == 2);
+}
+
+TEST_CASE_FIXTURE(BindingsFixture,
+                  "a second list takes the stored bindings once it has an entry, and is stored apart")
+{
+    SeedBindings(PrinterData(), {kViewer, kEditor});
+    const ProfileListRecord draft{"Draft", "Saves toner", 0, 0, 1};
+    SecondBindingList list;
+    CHECK_FALSE(list.Insert("Notes", nullptr, &draft, 0));
+    CHECK_FALSE(list.AddStored(host, {}));
+    CHECK(list.Insert("Notes", "n.exe", &draft, 0));
+    CHECK(list.AddStored(host, {}));
+    CHECK(list.Save(host, {}));
+
+    CHECK(PrinterData().GetDword("QvProfileAppCount2") == 3);
+    CHECK(PrinterData().Get("QvProfileAppData2") == BindingBytes({kEditor, {"Notes", "n.exe"}, kViewer}));
+    CheckStored(PrinterData(), {kViewer, kEditor});
+}
