@@ -17,9 +17,13 @@ struct FileFixture : HostFixture, ProfileOwner {
     }
 
     ManageProfile Manager() { return {host, *this, INVALID_HANDLE_VALUE}; }
-    bool Export(std::initializer_list<NameSlot> names)
+
+    bool Export(const std::vector<std::string>& names)
     {
-        return Manager().ExportProfilesToFile(names, path.c_str());
+        const HeapArray<NameSlot> slots(names.size());
+        for (size_t i = 0; i < names.size(); ++i)
+            names[i].copy(slots[i], 31);
+        return Manager().ExportProfilesToFile(slots, path.c_str());
     }
 
     // Makes the entry the current one of `file`.

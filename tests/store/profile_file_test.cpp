@@ -67,7 +67,8 @@ struct Converter final : PlugInConverter {
 
 Bytes Applied(const Bytes& scalars, const Bytes& buffers, Bytes mode = DevMode(), Converter&& converter = {})
 {
-    ApplySection1(HeapArray<ProfileSection1Record>::FromBytes(scalars), DevModeView(mode));
+    const auto records = HeapArray<ProfileSection1Record>::FromBytes(scalars);
+    ApplySection1(records, DevModeView(mode));
     ApplySection2(buffers, DevModeView(mode), converter);
     return mode;
 }

@@ -1,0 +1,428 @@
+// The Import and Export commands, through the profile dialog of the built DLL.
+#include "support/environment.h"
+#include "support/profile_file_bytes.h"
+
+#include <commdlg.h>
+
+namespace {
+
+using qvp::Buffer, qvp::Paper, qvp::Scalar, qvp::Value;
+using Names = std::vector<std::string>;
+
+constexpr int kImport = 109;
+constexpr int kExport = 111;
+
+// A printer, and what a user does in its profile dialog.
+struct Printer : HostFixture {
+    explicit Printer(const refhost::PrinterModel& model = ColorFinisher()) : HostFixture(model) { Seed({}); }
+
+    void Seed(std::vector<StoredProfile> profiles)
+    {
+        for (StoredProfile& profile : profiles)
+            profile.values.insert(profile.values.begin(), {"Default DevMode", ToBytes(host.factoryDefault)});
+        profiles.insert(profiles.begin(), FactoryDefault());
+        PrinterData().SeedProfiles(profiles);
+    }
+
+    void InDialog(const std::function<void()>& script)
+    {
+        ui::Drive([&] { Module().RunProfile(nullptr, &host, nullptr, nullptr); },
+                  [&] {
+                      dialog = ui::WaitForDialog(kImport);
+                      script();
+                      REQUIRE(dialog.IsEnabled());  // no prompt is waiting
+                      dialog.Item(IDCANCEL).Click();
+                  });
+    }
+
+    [[nodiscard]] ui::ListView List() const { return ui::ListView(dialog.Item(1149)); }
+
+    void Run(int command, const std::filesystem::path& file) const
+    {
+        dialog.Item(command).Click();
+        ui::ChooseFile(file);
+    }
+
+    void Import(const Bytes& file) const
+    {
+        SaveFile(path, file);
+        Run(kImport, path);
+    }
+
+    // Spares a test of many imports the file dialog.
+    [[nodiscard]] Substitution AlwaysChoosePath() const
+    {
+        return SUBSTITUTE(GetOpenFileNameW, [this](auto /*real*/, OPENFILENAMEW* request) {
+            std::wcscpy(request->lpstrFile, path.c_str());
+            return TRUE;
+        });
+    }
+
+    void Answer(uint32_t textId, uint32_t captionId, int button) const
+    {
+        const ui::Message message = ui::AnswerMessage(button);
+        CHECK(message.text == host.String(textId));
+        CHECK(message.caption == host.String(captionId));
+    }
+
+    [[nodiscard]] StoredProfile Stored(const std::string& name) const
+    {
+        for (const StoredProfile& profile : PrinterData().Profiles()) {
+            if (profile.name == name)
+                return profile;
+        }
+        throw std::runtime_error("no profile " + name);
+    }
+
+    [[nodiscard]] Bytes ValueOf(const std::string& profile, const std::string& name) const
+    {
+        return PrinterData().Get(ProfileValueName(Stored(profile).number, name));
+    }
+
+    void Bind(const std::string& profile, uint32_t number) const
+    {
+        PrinterData().SetDword("QvProfileAppCount", 1);
+        PrinterData().Set("QvProfileAppData", qvp::Text(profile, 544) + qvp::Text("Editor", 32) +
+                                                  qvp::Text("edit.exe", 32) + Dword(number) + Dword(0));
+    }
+
+    TempFolder folder;
+    std::filesystem::path path = folder / "profiles.qvp";
+    ui::Window dialog{nullptr};
+};
+
+Names ValueNames(const StoredProfile& profile)
+{
+    Names names;
+    for (const auto& [name, data] : profile.values)
+        names.push_back(name);
+    return names;
+}
+
+bool Mentions(const ui::Message& message, const std::wstring& text)
+{
+    return message.text.find(text) != std::wstring::npos;
+}
+
+std::wstring SystemText(DWORD error)
+{
+    wchar_t text[200] = {};
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, error, 0, text, 200, nullptr);
+    return {text, std::wcscspn(text, L"\r\n")};
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(Printer, "a hand-made file becomes profiles with their settings and values")
+{
+    SUBCASE("wide") {}
+    SUBCASE("ANSI platform")
+    {
+        host.answers.platform = 3;
+    }
+
+    Bytes watermark(948);
+    Poke8(watermark, 312, 1);
+    Bytes fixedWatermark(948);
+    Poke32(fixedWatermark, 316, 52);
+    const Bytes file = qvp::File({
+        {"Factory Default", Scalar(11, 9)},
+        {"Draft", Scalar(6, 2) + Scalar(999, 1) + Scalar(70, 1020),
+         Buffer(19, qvp::Wide(L"A5")) + Buffer(83, {3, 0}) + Buffer(201, qvp::Block(20000, 304, 7)),
+         Value("ZdWMarkCount", Dword(1), 4) + Value("ZdWMarkData", watermark), Value("_Setup", {1}), "Fast",
+         12, 0xFF8040},
+        {""},
+        {std::string(32, 'n'), {}, {}, Value("ZdWMarkData", watermark), {}, std::string(512, 'c')},
+    });
+    InDialog([&] {
+        Import(file);
+        CHECK(List().Column() ==
+              std::vector<std::wstring>{L"Factory Default", L"Draft", std::wstring(31, L'n')});
+        CHECK(List().Selection() == std::vector{2});
+    });
+
+    DeviceMode mode = host.factoryDefault;
+    mode.dmOrientation = 2;
+    PokeText(&mode, 102, L"A5"s);
+    Poke16(refhost::FindBlock(&mode, 1), 404, 1020);
+    Poke16(refhost::FindBlock(&mode, 1), 436, 3);
+    PokeBytes(refhost::FindBlock(&mode, 20000), 0, qvp::Block(20000, 304, 7));
+
+    using Values = decltype(StoredProfile::values);
+    const std::vector<StoredProfile> profiles = PrinterData().Profiles();
+    REQUIRE(profiles.size() == 3);
+    CHECK(profiles[0].values == FactoryDefault().values);
+    CHECK(ProfileRecordBytes(profiles[1]) == ProfileRecordBytes({"Draft", 1, {}, "Fast", 12, 0xFF8040}));
+    CHECK(profiles[1].values == Values{{"ZdWMarkCount", Dword(1)},
+                                       {"ZdWMarkData", fixedWatermark},
+                                       {"Default DevMode", ToBytes(mode)}});
+    CHECK(PrinterData().TypeOf("QVP_0001_ZdWMarkCount") == REG_BINARY);
+    CHECK(profiles[2].comment == std::string(511, 'c'));
+    CHECK(profiles[2].values ==
+          Values{{"ZdWMarkData", watermark}, {"Default DevMode", ToBytes(host.factoryDefault)}});
+}
+
+TEST_CASE_FIXTURE(Printer, "profiles travel to the other model, with their custom paper merged")
+{
+    DeviceMode banner = host.factoryDefault;
+    banner.dmPaperSize = 541;
+    banner.dmPrintQuality = 1200;
+    Poke8(refhost::FindBlock(&banner, 60004), 16, 0x5A);
+    DeviceMode poster = host.factoryDefault;
+    poster.dmPaperSize = DMPAPER_A3;
+    PrinterData().SeedProfiles({
+        FactoryDefault(),
+        {"Banner",
+         1,
+         {{"Default DevMode", ToBytes(banner)},
+          {"ZdCPSData", Paper("Banner", 1200, 800)},
+          {"ZdCPSCount", Dword(1)}}},
+        {"Stays", 2, {{"Default DevMode", ToBytes(poster)}}},
+        {"Poster", 3, {{"Default DevMode", ToBytes(poster)}}},
+    });
+    InDialog([&] {
+        List().SelectRows({1, 3});
+        Run(kExport, path);
+    });
+
+    Printer mono(PlainMono());
+    const Bytes ownPapers = Paper("Banner", 1100, 800) + Paper("Card", 600, 400);
+    mono.PrinterData().Set("ZdCPSData", ownPapers);
+    mono.PrinterData().SetDword("ZdCPSCount", 2);
+    mono.InDialog([&] {
+        for (const int answer : {IDNO, IDCANCEL, IDYES}) {
+            CHECK(mono.PrinterData().ProfileNames().size() == 1);
+            mono.Run(kImport, path);
+            mono.Answer(1945, 1936, answer);
+        }
+    });
+
+    CHECK(mono.PrinterData().ProfileNames() == Names{"Factory Default", "Banner", "Poster"});
+    CHECK(mono.ValueOf("Banner", "ZdCPSData") ==
+          Paper("Banner", 1100, 800) + Paper("Banner_0", 1200, 800) + Paper("Card", 600, 400));
+    CHECK(mono.ValueOf("Banner", "ZdCPSCount") == Dword(3));
+    CHECK(mono.PrinterData().Get("ZdCPSData") == ownPapers);
+    DeviceMode expected = mono.host.factoryDefault;
+    CHECK(mono.ValueOf("Poster", "Default DevMode") == ToBytes(expected));  // no A3 here, so Letter
+    expected.dmPaperSize = 542;
+    Poke8(refhost::FindBlock(&expected, 60004), 16, 0x5A);
+    CHECK(mono.ValueOf("Banner", "Default DevMode") == ToBytes(expected));
+}
+
+TEST_CASE_FIXTURE(Printer, "a name clash replaces, skips or stops, and the last entry offers no Cancel")
+{
+    Seed({{"A", 1, {{"ZdOld", {1}}}}, {"C", 2, {{"ZdOld", {1}}}}});
+    const Bytes file = qvp::File({{"A", {}, {}, Value("ZdNew", {2})}, {"B"}, {"C"}});
+    const auto before = PrinterData().Snapshot();
+
+    InDialog([&] {
+        Import(file);
+        const ui::Message first = ui::AnswerMessage(IDCANCEL);
+        CHECK(first.buttons == std::vector{IDCANCEL, IDYES, IDNO});
+        CHECK(first.caption == host.String(1936));
+        CHECK(PrinterData().Snapshot() == before);
+
+        Import(file);
+        ui::AnswerMessage(IDYES);
+        CHECK(ui::AnswerMessage(IDNO).buttons == std::vector{IDYES, IDNO});
+        CHECK(List().Column() == std::vector<std::wstring>{L"Factory Default", L"C", L"A", L"B"});
+    });
+    CHECK(PrinterData().ProfileNames() == Names{"Factory Default", "C", "A", "B"});
+    CHECK(PrinterData().Names("QVP_0001") == Names{"QVP_0001", "QVP_0001_Default DevMode", "QVP_0001_ZdNew"});
+    CHECK(ValueNames(Stored("B")) == Names{"Default DevMode"});
+    CHECK(ValueNames(Stored("C")) == Names{"Default DevMode", "ZdOld"});
+}
+
+TEST_CASE_FIXTURE(Printer,
+                  "a replaced profile's bindings stay with its number, and never pass to another profile")
+{
+    uint32_t number = 0;
+    SUBCASE("the number stays")
+    {
+        number = 1;
+    }
+    SUBCASE("a lower number is free")
+    {
+        number = 2;
+    }
+    Seed({{"A", number}});
+    Bind("A", number);
+
+    InDialog([&] {
+        Import(qvp::File({{"A"}, {"B"}}));
+        ui::AnswerMessage(IDYES);
+    });
+    CHECK(Stored("A").number == 1);
+    CHECK(Stored("B").number == 2);
+    CHECK(PrinterData().GetDword("QvProfileAppCount") == (number == 1 ? 1 : 0));
+}
+
+TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once")
+{
+    SUBCASE("factory default shown") {}
+    SUBCASE("factory default hidden")
+    {
+        PokeBit(&host.config, 4448, 0);
+    }
+    std::vector<StoredProfile> profiles;
+    for (uint32_t number = 1; number <= 24; ++number)
+        profiles.push_back({"P" + std::to_string(number), number});
+    Seed(profiles);
+
+    InDialog([&] {
+        Import(qvp::File({{"Fits"}, {"Too many"}, {"Far too many"}}));
+        CHECK(Mentions(ui::AnswerMessage(IDOK), L"25"));
+        dialog.Send(WM_COMMAND, kImport);  // opens nothing
+    });
+    CHECK(PrinterData().ProfileNames().size() == 26);
+    CHECK(Stored("Fits").number == 25);
+}
+
+TEST_CASE_FIXTURE(Printer, "a file cannot bring passwords, accounts or the module's own lists")
+{
+    Bytes values;
+    for (const char* name : {"IDTPassword", "idtpassword", "QvUserLoginIDClient", "QVUSERLOGINPASSCLIENT",
+                             "QvJobAccountClient", "QvClientData", "PrinterName", "QvProfileCount",
+                             "QvProfileData", "QvProfileAppCount", "QvProfileAppData", "QVP_0000",
+                             "qvp_0000_Default DevMode", "default devmode", "", "PrinterName2", "Other"})
+        values = values + Value(name, {1});
+    InDialog([&] { Import(qvp::File({{"A", {}, {}, values}})); });
+    CHECK(ValueNames(Stored("A")) == Names{"PrinterName2", "Other", "Default DevMode"});
+}
+
+TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, changes nothing")
+{
+    Seed({{"A", 1}});
+    const Bytes file = qvp::File(
+        {{"A", Scalar(6, 2), Buffer(31, Dword(1)), Value("ZdX", {1, 2, 3})}, {"B", {}, {}, {}, {}}});
+    InDialog([&] {
+        host.log = {};
+        Bytes otherMagic = file;
+        otherMagic[3] = '2';
+        Import(otherMagic);
+        Answer(1789, 1936, IDOK);
+        Import(qvp::File({}));
+
+        size_t refusals = 0;
+        const Substitution choice = AlwaysChoosePath();
+        const Substitution prompt =
+            SUBSTITUTE(MessageBoxW, [&](auto /*real*/, HWND, const wchar_t* text, auto...) {
+                refusals += text == host.String(1789);
+                return IDOK;
+            });
+        ui::Perform([&] {
+            for (size_t length = 0; length < file.size(); ++length) {
+                SaveFile(path, PeekBytes(file, 0, length));
+                SendMessageW(dialog.Handle(), WM_COMMAND, kImport, 0);
+            }
+        });
+        CHECK(refusals == file.size());
+        CHECK(host.log.writes.empty());
+        CHECK(host.log.deletes == 0);
+    });
+}
+
+TEST_CASE("whichever write is refused, the user is told and every listed profile is whole")
+{
+    const Bytes file = qvp::File({{"A", {}, {}, Value("ZdNew", {2})}, {"B", {}, {}, Value("ZdNew", {2})}});
+    const Names oldValues{"Default DevMode", "ZdOld"};
+    const Names newValues{"ZdNew", "Default DevMode"};
+
+    for (size_t n = 1, refused = 1; refused; ++n) {
+        INFO("write ", n);
+        Printer printer;
+        printer.Seed({{"A", 1, {{"ZdOld", {1}}}}});
+        printer.Bind("A", 1);
+        SaveFile(printer.path, file);
+        const Substitution choice = printer.AlwaysChoosePath();
+        printer.InDialog([&] {
+            printer.host.RefuseWrite(n);
+            printer.dialog.Item(kImport).Click();
+            ui::AnswerMessage(IDYES);
+            refused = printer.host.log.refusedWrites;
+            if (refused)
+                CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+            CHECK(printer.List().RowCount() == (refused ? 2 : 3));
+        });
+
+        CHECK(printer.PrinterData().ProfileNames().size() == (refused ? 2 : 3));
+        const Names values = ValueNames(printer.Stored("A"));
+        CHECK((values == newValues || (refused && values == oldValues)));
+        CHECK(printer.PrinterData().Names("QVP_").size() == (refused ? 5 : 8));  // and nothing is left over
+    }
+}
+
+TEST_CASE_FIXTURE(Printer, "an import writes each value once")
+{
+    Bytes values;
+    for (int i = 0; i < 40; ++i)
+        values = values + Value("Zd" + std::to_string(i), {1});
+    InDialog([&] {
+        host.log = {};
+        Import(qvp::File({{"A", {}, {}, values}}));
+        CHECK(host.log.writes.size() == 40 + 4);  // with the device mode, the index, and the list's two
+    });
+}
+
+TEST_CASE_FIXTURE(Printer, "an export adds the extension, and asks before it overwrites that file")
+{
+    Seed({{"A", 1}});
+    SaveFile(path, {1});
+    // As the system's dialog answers while "all files" is chosen.
+    const Substitution choice = SUBSTITUTE(GetSaveFileNameW, [&](auto /*real*/, OPENFILENAMEW* request) {
+        CHECK(request->Flags == 0x208800);
+        CHECK(request->lpstrTitle == host.String(1937));
+        CHECK(request->lpstrFilter == host.String(1938) + L" (*.qvp)");
+        std::wcscpy(request->lpstrFile, (folder / "profiles").c_str());
+        return TRUE;
+    });
+    InDialog([&] {
+        List().Select(L"A");
+        dialog.Item(kExport).Click();
+        Answer(1947, 1937, IDNO);
+        CHECK(LoadFile(path) == Bytes{1});
+        dialog.Item(kExport).Click();
+        Answer(1947, 1937, IDYES);
+    });
+    CHECK(PeekText(LoadFile(path), 144) == "A");
+    CHECK(folder.FileNames() == Names{"profiles.qvp"});
+}
+
+TEST_CASE_FIXTURE(Printer, "the factory default is left out of an export, once the user agrees")
+{
+    Seed({{"A", 1}});
+    InDialog([&] {
+        List().SelectRows({0, 1});
+        for (const int answer : {IDNO, IDYES}) {
+            CHECK(folder.FileNames().empty());
+            dialog.Send(WM_COMMAND, kExport);  // the button is off for this selection
+            ui::ChooseFile(path);
+            Answer(1920, 1937, answer);
+        }
+    });
+    CHECK(Peek16(LoadFile(path), 12) == 1);
+    CHECK(PeekText(LoadFile(path), 144) == "A");
+}
+
+TEST_CASE_FIXTURE(Printer, "a file that is in use is reported in the system's words, and stays as it is")
+{
+    Seed({{"A", 1}});
+    SaveFile(path, {1});
+    std::shared_ptr<void> holder(
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr),
+        CloseHandle);
+    InDialog([&] {
+        Run(kImport, path);
+        const ui::Message notOpened = ui::AnswerMessage(IDOK);
+        CHECK(notOpened.caption == host.String(1936));
+        CHECK(Mentions(notOpened, SystemText(ERROR_SHARING_VIOLATION)));
+
+        List().Select(L"A");
+        Run(kExport, path);
+        Answer(1947, 1937, IDYES);
+        CHECK(ui::AnswerMessage(IDOK).caption == host.String(1937));
+    });
+    holder.reset();
+    CHECK(LoadFile(path) == Bytes{1});
+    CHECK(folder.FileNames() == Names{"profiles.qvp"});
+}
