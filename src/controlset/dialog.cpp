@@ -128,6 +128,7 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
     case LVN_BEGINDRAG: OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(notification)); break;
     case NM_DBLCLK:
         if (IsItemEnabled(m_page.hWindow, kEdit) && m_dialog.list.Current() != ListView::kNone) {
+            DisableProfileButtons();  // or a hot key could change the list under the edit
             OnEdit();
             UpdateButtons();
         }
