@@ -1,7 +1,6 @@
 // Decodes PNG resources with the Windows Imaging Component.
 #include "common/picture.h"
 
-#include <span>
 #include <wincodec.h>
 
 namespace {
@@ -94,6 +93,13 @@ void ProfileIcons::SetModule(HMODULE module)
         return;
     for (Icon& icon : m_icons)
         icon = {};
+}
+
+void ProfileIcons::Decode(std::span<const uint32_t> icons)
+{
+    const ComScope com;
+    for (const uint32_t icon : icons)
+        Bitmap(icon);
 }
 
 void ProfileIcons::DecodeAll()

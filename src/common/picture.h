@@ -4,6 +4,8 @@
 #include "common/trans_bitmap.h"
 #include "hostapi/resource_ids.h"
 
+#include <span>
+
 // A "PNGS" resource as a 24-bit bitmap; none when it is missing or damaged. Leaves the thread's COM state as
 // it found it.
 UniqueBitmap LoadPng(HMODULE module, uint16_t id);
@@ -18,8 +20,10 @@ public:
     void SetModule(HMODULE module);
     void Free() { SetModule(nullptr); }
 
-    // Decoding several in one go is much faster than one by one.
+    // Starting COM takes longer than decoding an icon, so it pays to name those that will be needed next.
+    void Decode(std::span<const uint32_t> icons);
     void DecodeAll();
+    [[nodiscard]] bool IsDecoded(uint32_t icon) const { return m_icons[ValidNumber(icon)].bDecoded; }
 
     // Null for a missing picture. The bitmap stays ours.
     HBITMAP Bitmap(uint32_t icon);

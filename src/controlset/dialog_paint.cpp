@@ -59,6 +59,24 @@ void ApiControlSetProfil::OnMeasureItem(HWND dialog, MEASUREITEMSTRUCT& item)
         item.itemHeight = height;
 }
 
+uint32_t ApiControlSetProfil::IconOfItem(int item) const
+{
+    const ProfileListNode* profile = m_pLink->FindProfile(m_dialog.list.Text(item));
+    return profile ? profile->nProfileIcon : 0;
+}
+
+void ApiControlSetProfil::DecodeVisibleIcons()
+{
+    const ListView& list = m_dialog.list;
+    const int top = list.Send(LVM_GETTOPINDEX);
+    const int rows = list.Send(LVM_GETCOUNTPERPAGE) + 1;  // the last may be cut off
+    uint32_t icons[kMaxProfileRecords];
+    size_t count = 0;
+    for (int item = top; item < std::min(top + rows, list.Count()) && count < std::size(icons); ++item)
+        icons[count++] = IconOfItem(item);
+    m_dialog.icons.Decode(std::span(icons, count));
+}
+
 bool ApiControlSetProfil::OnDrawItem(const DRAWITEMSTRUCT& item)
 {
     const int index = static_cast<int>(item.itemID);
@@ -67,8 +85,9 @@ bool ApiControlSetProfil::OnDrawItem(const DRAWITEMSTRUCT& item)
         return false;
 
     const AnsiText name = m_dialog.list.Text(index);
-    const ProfileListNode* profile = m_pLink->FindProfile(name);
-    const uint32_t icon = profile ? profile->nProfileIcon : 0;
+    const uint32_t icon = IconOfItem(index);
+    if (!m_dialog.icons.IsDecoded(icon))
+        DecodeVisibleIcons();
     RECT row = item.rcItem;
     InflateRect(&row, 0, -1);
 

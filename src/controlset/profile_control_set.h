@@ -259,6 +259,8 @@ private:
     // dialog_paint.cpp
     [[nodiscard]] HMODULE PictureModule(HWND dialog) const;
     void OnMeasureItem(HWND dialog, MEASUREITEMSTRUCT& item);
+    [[nodiscard]] uint32_t IconOfItem(int item) const;
+    void DecodeVisibleIcons();
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
     void DrawListItem(HDC dc, RECT row, const char* name, uint32_t icon);
     void OnPaint(HWND dialog) const;
