@@ -6,7 +6,11 @@
 namespace {
 
 struct ComCloser {
-    static void Close(IUnknown* object) { object->Release(); }
+    static void Close(IUnknown* object)
+    {
+        if (object)
+            object->Release();
+    }
 };
 
 template <class Interface>

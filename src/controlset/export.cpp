@@ -64,6 +64,7 @@ void ApiControlSetProfil::ExportSelectedProfiles(const wchar_t* path)
         return;
 
     ManageProfile file(*m_pHost, *this, m_env.hPrinter);
+    file.SetProfilesInPrinterData(!m_pLink->UsesUserStore());
     if (!file.ExportProfilesToFile({names.data(), count}, path))
         TellFailure({m_page.hWindow, ids::kExportTitle}, file.FileError());
 }

@@ -23,6 +23,9 @@ public:
     ManageProfile& operator=(const ManageProfile&) = delete;
     ~ManageProfile();
 
+    // For an owner whose list comes from another store than the device mode names.
+    void SetProfilesInPrinterData(bool inPrinterData) { m_store.SetProfilesInPrinterData(inPrinterData); }
+
     // For reading with ZDPROFQVP::kReadFile; any other mode starts a new file.
     bool OpenProfile(const wchar_t* path, uint32_t mode);
     // The system's error code for what went wrong with the file.

@@ -105,3 +105,22 @@ TEST_CASE_FIXTURE(PaintFixture, "the page's picture is centred in its frame, unl
         });
     }
 }
+
+TEST_CASE_FIXTURE(PaintFixture, "rounds of painting and dragging leave no GDI object behind")
+{
+    const auto objectsAfterARound = [&] {
+        Open([](const Dialog& dialog) {
+            dialog.list.SelectRows({1, 3});
+            NMLISTVIEW drag{{dialog.list.Handle(), 1149, static_cast<UINT>(LVN_BEGINDRAG)}};
+            dialog.Send(WM_NOTIFY, 1149, reinterpret_cast<LPARAM>(&drag));
+        });
+        int objects = 0;
+        for (uintptr_t handle = 1; handle <= UINT16_MAX; ++handle)
+            objects += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
+        return objects;
+    };
+    const int first = objectsAfterARound();
+    REQUIRE(first > 0);
+    objectsAfterARound();
+    CHECK(objectsAfterARound() == first);
+}

@@ -58,6 +58,22 @@ TEST_CASE_FIXTURE(TwoStores,
     CHECK(PrinterData().Snapshot() == shared);
 }
 
+TEST_CASE_FIXTURE(TwoStores, "an export reads the store that is shown")
+{
+    UserValues().SeedProfiles(
+        {FactoryDefault(),
+         {"Mine", 1, {{"Default DevMode", WithCopies(77)}, {"ZdX", TextBytes("my value")}}}});
+    const TempFolder folder;
+    Open([&](const Dialog& dialog) {
+        dialog.Send(WM_COMMAND, 1017);
+        dialog.list.Select(L"Mine");
+        dialog.Item(111).Click();
+        ui::ChooseFile(folder / "mine.qvp");
+    });
+    const Bytes file = LoadFile(folder / "mine.qvp");
+    CHECK_FALSE(std::ranges::search(file, TextBytes("my value")).empty());
+}
+
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
 {
     Open([](const Dialog& dialog) {
