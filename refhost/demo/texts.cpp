@@ -7,18 +7,19 @@
 namespace demo {
 namespace {
 
-// A null text leaves the resource module's own. The summary gives some labels their colon itself.
+// A null text leaves the resource module's own. The summary gives some labels their colon itself; behind the
+// others' a right-to-left mark keeps it at the left.
 constexpr std::pair<uint16_t, Text> kSettingNames[] = {
     {ids::kOn, {nullptr, L"オン", L"פעיל"}},
     {ids::kOff, {nullptr, L"オフ", L"כבוי"}},
-    {ids::kPaperSize, {nullptr, L"用紙サイズ:", L"גודל נייר"}},
+    {ids::kPaperSize, {nullptr, L"用紙サイズ:", L"גודל נייר:\u200F"}},
     {ids::kResolution, {nullptr, L"解像度", L"רזולוציה"}},
     {ids::kOrientation, {nullptr, L"印刷の向き:", L"כיוון"}},
     {ids::kPortrait, {nullptr, L"縦", L"לאורך"}},
     {ids::kLandscape, {nullptr, L"横", L"לרוחב"}},
-    {ids::kCopies, {nullptr, L"部数:", L"עותקים"}},
-    {ids::kDuplex, {nullptr, L"両面印刷:", L"דו-צדדי"}},
-    {ids::kColorMode, {nullptr, L"カラー モード:", L"מצב צבע"}},
+    {ids::kCopies, {nullptr, L"部数:", L"עותקים:\u200F"}},
+    {ids::kDuplex, {nullptr, L"両面印刷:", L"דו-צדדי:\u200F"}},
+    {ids::kColorMode, {nullptr, L"カラー モード:", L"מצב צבע:\u200F"}},
     {ids::kModeAuto, {nullptr, L"自動", L"אוטומטי"}},
     {ids::kModeFullColor, {nullptr, L"フルカラー", L"צבע מלא"}},
     {ids::kModeGray, {nullptr, L"グレースケール", L"גווני אפור"}},

@@ -148,6 +148,7 @@ public:
             });
             applications.Item(IDOK).Click();
             profiles.Item(IDCANCEL).Click();
+            m_guide.Picture(preferences, "preferences");
         });
     }
 
@@ -409,7 +410,6 @@ private:
             list.Select(kBoardMeeting);
             m_guide.Picture(profiles, "profiles");
             profiles.Item(profile_dlg::IDC_BUTTON_PROFILE_APPLY).Click();
-            m_guide.Picture(preferences, "preferences");
             Expect(preferences.Item(IDC_PROFILE_NAME).Text(), list.Cell(kBoardMeeting));
             return Shown(preferences);
         });
