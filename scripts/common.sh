@@ -73,6 +73,11 @@ run_wine() {
     env LC_ALL="${WINE_LOCALE:-$LC_ALL}" wine "$@"
 }
 
+# A file dialog makes Wine complain of drives whose labels it cannot read.
+drop_wine_noise() {
+    sed -u '/^wine: Read access denied for device/d'
+}
+
 stop_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w
