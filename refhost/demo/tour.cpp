@@ -78,9 +78,7 @@ void Drag(const ui::ListView& list, int from, int to)
 {
     const POINT start = list.CenterOf(from);
     const POINT end = list.CenterOf(to);
-    list.ClickRow(from);
-    list.Select(from);
-    ui::MoveMouse({start.x + GetSystemMetrics(SM_CXDOUBLECLK), start.y});
+    ui::MoveMouse(start);
     ui::PressMouse();
     ui::MoveMouse({start.x, (start.y + end.y) / 2});
     ui::MoveMouse(end);
