@@ -265,9 +265,13 @@ public:
     bool Commit();
 
 private:
+    [[nodiscard]] const char* NameAt(uint32_t position) const;
+
     ZDPROFQVP& m_store;
     uint32_t m_dwNumber;
     std::optional<HeapArray<ProfileValueEntry>> m_index;  // nothing when the stored one is unreadable
     size_t m_nCommitted;                                  // the entries that the stored index has too
+    // The index's positions in the order of their names: a profile file can bring any number of values.
+    HeapArray<uint32_t> m_byName;
     bool m_bChanged = false;
 };

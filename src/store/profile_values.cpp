@@ -2,11 +2,18 @@
 #include "common/text.h"
 #include "store/profile_store.h"
 
+#include <numeric>
+
 namespace {
 
 using ValueIndex = HeapArray<ProfileValueEntry>;
 
 constexpr size_t kLargestUsualIndex = 64 * sizeof(ProfileValueEntry);
+
+bool IsBefore(const char* a, const char* b)
+{
+    return std::strcmp(a, b) < 0;
+}
 
 UniqueFile OpenValueFile(const std::optional<AnsiText>& path, DWORD access, DWORD sharing, DWORD creation)
 {
@@ -211,8 +218,17 @@ int32_t ZDPROFQVP::WriteProfileValue(const char* profile, int32_t number, const 
 
 ProfileValueWriter::ProfileValueWriter(ZDPROFQVP& store, uint32_t number)
     : m_store(store), m_dwNumber(number), m_index(store.ReadValueIndex(number)),
-      m_nCommitted(m_index ? m_index->size() : 0)
+      m_nCommitted(m_index ? m_index->size() : 0), m_byName(m_nCommitted)
 {
+    if (m_byName.size() != m_nCommitted)
+        m_index.reset();
+    std::iota(m_byName.begin(), m_byName.end(), 0);
+    std::ranges::sort(m_byName, IsBefore, [&](uint32_t position) { return NameAt(position); });
+}
+
+const char* ProfileValueWriter::NameAt(uint32_t position) const
+{
+    return m_index ? (*m_index)[position].strName : "";
 }
 
 ProfileValueWriter::~ProfileValueWriter()
@@ -234,20 +250,21 @@ bool ProfileValueWriter::Write(const char* name, ByteSpan data, DWORD type)
         return false;
 
     const auto size = static_cast<uint32_t>(data.size());
-    bool listed = false;
-    for (ProfileValueEntry& entry : *m_index) {
-        if (SameText(entry.strName, name)) {
-            listed = true;
-            m_bChanged |= std::exchange(entry.dwSize, size) != size;
-        }
-    }
-    if (listed)
+    const auto listed = std::ranges::equal_range(m_byName, name, IsBefore,
+                                                 [&](uint32_t position) { return NameAt(position); });
+    for (const uint32_t position : listed)
+        m_bChanged |= std::exchange((*m_index)[position].dwSize, size) != size;
+    if (!listed.empty())
         return true;
 
     ProfileValueEntry entry{{}, type, size};
     CopyText(entry.strName, name);
     m_bChanged = true;
-    return m_index->Append(entry);
+    const ptrdiff_t rank = listed.begin() - m_byName.begin();
+    if (!m_index->Append(entry) || !m_byName.Append(static_cast<uint32_t>(m_index->size() - 1)))
+        return false;
+    std::rotate(m_byName.begin() + rank, m_byName.end() - 1, m_byName.end());
+    return true;
 }
 
 bool ProfileValueWriter::Commit()
