@@ -311,8 +311,9 @@ TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, change
                 return IDOK;
             });
         ui::Perform([&] {
-            for (size_t length = 0; length < file.size(); ++length) {
-                SaveFile(path, PeekBytes(file, 0, length));
+            SaveFile(path, file);
+            for (size_t length = file.size(); length-- > 0;) {
+                std::filesystem::resize_file(path, length);
                 SendMessageW(dialog.Handle(), WM_COMMAND, kImport, 0);
             }
         });
