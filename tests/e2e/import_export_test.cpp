@@ -303,6 +303,7 @@ TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, change
         Answer(1789, 1936, IDOK);
         Import(qvp::File({}));
 
+        List().SelectRows({});  // or every round would fill the summary
         size_t refusals = 0;
         const Substitution choice = AlwaysChoosePath();
         const Substitution prompt =
