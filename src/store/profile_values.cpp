@@ -250,8 +250,9 @@ bool ProfileValueWriter::Write(const char* name, ByteSpan data, DWORD type)
         return false;
 
     const auto size = static_cast<uint32_t>(data.size());
-    const auto listed = std::ranges::equal_range(m_byName, name, IsBefore,
-                                                 [&](uint32_t position) { return NameAt(position); });
+    const auto nameAt = [&](uint32_t position) { return NameAt(position); };
+    const std::span listed(std::ranges::lower_bound(m_byName, name, IsBefore, nameAt),
+                           std::ranges::upper_bound(m_byName, name, IsBefore, nameAt));
     for (const uint32_t position : listed)
         m_bChanged |= std::exchange((*m_index)[position].dwSize, size) != size;
     if (!listed.empty())
@@ -260,7 +261,7 @@ bool ProfileValueWriter::Write(const char* name, ByteSpan data, DWORD type)
     ProfileValueEntry entry{{}, type, size};
     CopyText(entry.strName, name);
     m_bChanged = true;
-    const ptrdiff_t rank = listed.begin() - m_byName.begin();
+    const ptrdiff_t rank = listed.data() - m_byName.data();
     if (!m_index->Append(entry) || !m_byName.Append(static_cast<uint32_t>(m_index->size() - 1)))
         return false;
     std::rotate(m_byName.begin() + rank, m_byName.end() - 1, m_byName.end());
