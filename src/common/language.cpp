@@ -5,8 +5,6 @@ using enum Language;
 
 namespace {
 
-constexpr UINT kWesternCodePage = 1252;
-
 struct CodePageRow {
     Language language;
     uint16_t codePage;

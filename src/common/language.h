@@ -39,6 +39,8 @@ enum class Language : uint8_t {
     TraditionalChinese = 193,
 };
 
+inline constexpr UINT kWesternCodePage = 1252;  // of every language that has none of its own
+
 struct UiLanguage {
     static constexpr uint16_t kEnglishUnitedStates = 0x0409;
     static constexpr uint16_t kFrenchCanada = 0x0C0C;

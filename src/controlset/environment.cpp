@@ -59,7 +59,7 @@ bool ApiControlSetProfil::InitFromHost(CProfilLinkFromToReg* link, bool reload)
 
 bool ApiControlSetProfil::FetchHostRecords()
 {
-    if (!m_pHost || !m_pHost->GetDataManager())
+    if (!m_pHost || !m_pHost->GetDataManager() || !m_pHost->GetUIManager())
         return false;
     m_env.devMode = Data().GetDevMode();
     m_env.main = CurrentMain(Data());
@@ -92,7 +92,6 @@ UniquePrinter ApiControlSetProfil::OpenOwnPrinter(ACCESS_MASK rights) const
 
 uint16_t ApiControlSetProfil::GetDeviceInfo()
 {
-    constexpr UINT kWesternCodePage = 1252;
     constexpr auto kCatalan = static_cast<Language>(LANG_CATALAN);
 
     m_env.config = Data().GetConfig();

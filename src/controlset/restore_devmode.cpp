@@ -22,6 +22,16 @@ ByteBuffer LoadListedDevMode(ZDPROFQVP& store, uint32_t number)
     return {};
 }
 
+// One that an older driver saved is given room for today's blocks, or the host would get a torn chain.
+ByteBuffer LoadDevModeToApply(ZDPROFQVP& store, uint32_t number, DevModeView current)
+{
+    ByteBuffer bytes = LoadListedDevMode(store, number);
+    const DevModeView stored(bytes.Bytes());
+    if (stored.IsComplete() && stored.ClaimedSize() < current.ClaimedSize())
+        return GrownDevMode(stored, current);
+    return bytes;
+}
+
 std::optional<SIZE> MeasureWatermark(CApiDataManager& data, MainView main, RecordView<WatermarkBlock> block)
 {
     CWMarkLinkFromToReg watermarks(data, main, false);
@@ -37,7 +47,8 @@ std::optional<SIZE> MeasureWatermark(CApiDataManager& data, MainView main, Recor
     WMarkNode* node = watermarks.GetAt(selection);
     if (!node)
         return std::nullopt;
-    CopyText(node->record.wstrText, HostString<kLongTextCapacity>(data, node->record.dwTextId));
+    if (CopyText(node->record.wstrText, HostString<kLongTextCapacity>(data, node->record.dwTextId)) == 0)
+        return std::nullopt;
     return CWMSettings::GetTextExtent(node->record);
 }
 
@@ -74,7 +85,7 @@ bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t kep
     ZDPROFQVP* store = node ? GetStoreCopy() : nullptr;
     if (!store)
         return false;
-    const ByteBuffer stored = LoadListedDevMode(*store, node->nProfRegNum);
+    const ByteBuffer stored = LoadDevModeToApply(*store, node->nProfRegNum, Data().GetDevMode());
     const DevModeView devMode(stored.Bytes());
     if (!devMode.IsComplete())
         return true;

@@ -69,7 +69,8 @@ bool RestorePlugIns(CApiCtrlSetCollection& host, DevModeView devMode, RestoreFor
 
     const size_t copied = CopyBytes(devMode.Bytes(), buffer);
     devMode.SetSizes(std::min(publicSize, copied), copied);
-    if (copied < buffer.size())
+    const bool whole = copied == buffer.size();
+    if (!whole)
         DebugTrace(purpose == RestoreFor::Apply
                        ? "ApiControlSetProfil::RestorePlugIns() - avoid ERROR - not enough devmode space!\n"
                        : "CDisplayProfile::RestorePlugIns() - ERROR - not enough devmode space!\n");
@@ -77,5 +78,5 @@ bool RestorePlugIns(CApiCtrlSetCollection& host, DevModeView devMode, RestoreFor
     if (ConfigView(data.GetConfig()).Get(config::kPrinterLanguage) == printer_language::kNoPlugIns)
         SwitchOffCurrentPlugIns(data);
     DebugTrace("RestorePlugIns end\n");
-    return gainedBlock;
+    return gainedBlock && whole;
 }

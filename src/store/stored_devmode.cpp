@@ -3,10 +3,7 @@
 
 #include "common/trace.h"
 
-namespace {
-
-// The settings of `stored` in a device mode with the sizes of `current`; the rest is zero.
-ByteBuffer Grown(DevModeView stored, DevModeView current, size_t fullSize)
+ByteBuffer GrownDevMode(DevModeView stored, DevModeView current, size_t fullSize)
 {
     ByteBuffer grown(std::max(fullSize, current.ClaimedSize()));
     if (grown.empty())
@@ -18,8 +15,6 @@ ByteBuffer Grown(DevModeView stored, DevModeView current, size_t fullSize)
     DevModeView(grown.Bytes()).SetSizes(publicSize, current.ClaimedSize());
     return grown;
 }
-
-}  // namespace
 
 ByteBuffer GetProfileDevModeFromRegW(ZDPROFQVP& store, const char* profile, uint32_t number,
                                      const char* valueName)
@@ -34,7 +29,7 @@ ByteBuffer GetProfileDevModeFromRegW(ZDPROFQVP& store, const char* profile, uint
     const DevModeView stored(devMode.Bytes());
     const DevModeView current = store.Host()->GetDataManager()->GetDevMode();
     if (devMode.size() < fullSize && stored.IsComplete() && current.IsComplete()) {
-        devMode = Grown(stored, current, fullSize);
+        devMode = GrownDevMode(stored, current, fullSize);
         if (!devMode.empty())
             store.WriteProfileValue(profile, static_cast<int32_t>(number), valueName, devMode.data(),
                                     static_cast<DWORD>(devMode.size()), REG_BINARY);
@@ -45,8 +40,8 @@ ByteBuffer GetProfileDevModeFromRegW(ZDPROFQVP& store, const char* profile, uint
 
 void RestoreStoredDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number, RestoreFor purpose)
 {
-    const bool gainedBlock = RunRestoreFixUps(*store.Host(), devMode, purpose);
-    if (gainedBlock && number == kFactoryDefaultNumber) {
+    const bool worthStoring = RunRestoreFixUps(*store.Host(), devMode, purpose);
+    if (worthStoring && number == kFactoryDefaultNumber) {
         DebugTrace("Save the new default devmode\n");
         store.WritePrinterData(ProfileValueName(number, kDevModeValue), devMode.Bytes());
     }

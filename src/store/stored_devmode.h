@@ -4,6 +4,10 @@
 #include "devmode/fixups.h"
 #include "store/profile_store.h"
 
+// The settings of `stored` in a device mode with the sizes of `current`, and in at least `fullSize` bytes;
+// the rest is zero. Empty when memory is short.
+ByteBuffer GrownDevMode(DevModeView stored, DevModeView current, size_t fullSize = 0);
+
 // The stored device mode, or empty. One that is shorter than the printer's is grown, in the store as well.
 ByteBuffer GetProfileDevModeFromRegW(ZDPROFQVP& store, const char* profile, uint32_t number,
                                      const char* valueName);

@@ -252,6 +252,20 @@ TEST_CASE_FIXTURE(RestoreFixture, "a main block that is too short for its fields
     CHECK(PeekBytes(&host.devMode, 5340, 5052) == PeekBytes(&saved, 5340, 5052));
 }
 
+TEST_CASE_FIXTURE(RestoreFixture, "an older driver's shorter device mode reaches the host with every block")
+{
+    saved.dmCopies = 5;
+    Poke16(savedMain, 436, 5);
+    Bytes older = PeekBytes(&saved, 0, 220 + 2048);
+    Poke16(older, 70, 2048);
+    Poke32(older, 220 + 12, 2048);
+
+    RestoreDevMode(older);
+    REQUIRE(host.devMode.dmDriverExtra == 10172);
+    CHECK((host.devMode.dmCopies == 5 && Peek16(Main(), 436) == 5));
+    CHECK(Block(60004));
+}
+
 TEST_CASE_FIXTURE(RestoreFixture, "only the factory default is stored again when it gains a block")
 {
     refhost::FindBlock(&saved, 50000)->wId = 55555;
@@ -338,13 +352,17 @@ TEST_CASE_FIXTURE(RestoreFixture, "the selected watermark's text is measured afr
     CHECK(extentOf(1, 4, L"Gone") == none);
     CHECK(extentOf(1, 2) == none);
     CHECK(extentOf(0, 0) == none);
+    host.strings[1911] = L"";
+    CHECK(extentOf(1, 0) == none);
 }
 
 TEST_CASE_FIXTURE(RestoreFixture, "the host's summary names the current profile while the stored list has it")
 {
     const auto pages = Module().Create<CApiCtrlSetCollection>("CControlSetProfil");
-    pages->SetUIManager(&host);
+    CHECK_FALSE(pages->GetFeatureChain());
     pages->SetDataManager(&host);
+    CHECK_FALSE(pages->GetFeatureChain());
+    pages->SetUIManager(&host);
     host.strings[562] = L"&None";
     TreeListNode hostsOwn{};
     const auto valueFor = [&](const std::string& current) {

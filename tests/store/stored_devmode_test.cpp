@@ -23,3 +23,16 @@ TEST_CASE_FIXTURE(HostFixture,
     CHECK(PrinterData().TypeOf("QVP_0001_Default DevMode") == REG_BINARY);
     CHECK(stored[2].values[0].second == cutOff);
 }
+
+TEST_CASE_FIXTURE(HostFixture, "a factory default without room for today's blocks is not stored again, torn")
+{
+    Bytes older = PeekBytes(&host.factoryDefault, 0, 220 + 2048);
+    Poke16(older, 70, 2048);
+    Poke32(older, 220 + 12, 2048);
+    PrinterData().Set("QVP_0000_Default DevMode", older);
+    ZDPROFQVP store(host);
+
+    Bytes shown = older;
+    RestoreStoredDevMode(store, DevModeView(shown), 0, RestoreFor::Summary);
+    CHECK(PrinterData().Get("QVP_0000_Default DevMode") == older);
+}
