@@ -147,5 +147,5 @@ bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t numb
 {
     DebugTrace("DeleteProfilePrinterRegData - %s\n", profile);
     ZDPROFQVP* store = GetStoreCopy();
-    return store && store->DeleteProfileValues(profile, static_cast<int32_t>(number));
+    return store && store->DeleteProfileValues(number);
 }

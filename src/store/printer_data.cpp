@@ -77,7 +77,9 @@ bool ZDPROFQVP::DeletePrinterData(const char* /*subKey*/, const char* name)
 // True once the delete has been issued, whether or not the value existed.
 bool ZDPROFQVP::DeleteFromPrinterKey(const char* name)
 {
-    if (const UniqueKey key = CreateDriverDataKey(PrinterKeyName(), m_env.bAnsiMode)) {
+    // A store that was given only a handle knows no key.
+    const wchar_t* keyName = PrinterKeyName();
+    if (const UniqueKey key = *keyName ? CreateDriverDataKey(keyName, m_env.bAnsiMode) : UniqueKey()) {
         RegDeleteValueA(key.Get(), name);
         return true;
     }

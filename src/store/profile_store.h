@@ -106,8 +106,10 @@ public:
     // Names cut to their slots, and current sizes; returns the number of values.
     uint32_t EnumProfileValues(const char* profile, int32_t number, std::span<NameSlot> names = {},
                                std::span<uint32_t> sizes = {});
-    // False when something of the profile may be left.
+    // False when the profile's index is still there. A stored record's number takes the second form, in which
+    // no value stands for kProfileByName.
     bool DeleteProfileValues(const char* profile, int32_t number);
+    bool DeleteProfileValues(uint32_t number);
     DWORD ReadProfileValueByName(const char* profile, const char* name, void* buffer, DWORD* size,
                                  DWORD* type);
     DWORD GetProfileValueSize(const char* profile, const char* name);

@@ -31,11 +31,9 @@ DWORD FileSize(const UniqueFile& file)
 ByteBuffer ReadValueFile(const std::optional<AnsiText>& path)
 {
     const UniqueFile file = OpenValueFile(path, GENERIC_READ, 0, OPEN_EXISTING);
-    ByteBuffer data(FileSize(file));
-    DWORD read = 0;
-    if (!data.empty() && !ReadFile(file.Get(), data.data(), static_cast<DWORD>(data.size()), &read, nullptr))
-        read = 0;
-    data.Truncate(read);
+    ByteBuffer data;
+    if (!file || ReadFileInto(file.Get(), data) != ERROR_SUCCESS)
+        return {};
     return data;
 }
 
@@ -167,12 +165,20 @@ uint32_t ZDPROFQVP::EnumProfileValues(const char* profile, int32_t number, std::
 
 bool ZDPROFQVP::DeleteProfileValues(const char* profile, int32_t number)
 {
-    const uint32_t resolved = ResolveNumber(profile, number);
-    for (const ProfileValueEntry& entry : ListProfileValues(resolved))
-        DeleteValueData(resolved, entry.strName);
+    return DeleteProfileValues(ResolveNumber(profile, number));
+}
+
+bool ZDPROFQVP::DeleteProfileValues(uint32_t number)
+{
+    // Only the index knows the values' names, so it must not go unread.
+    const std::optional<ValueIndex> index = ReadValueIndex(number);
+    if (!index)
+        return false;
+    for (const ProfileValueEntry& entry : *index)
+        DeleteValueData(number, entry.strName);
 
     // A delete can miss without saying so, as on another machine's printer. An empty index does as well.
-    const StoredName indexName = ProfileIndexName(resolved);
+    const StoredName indexName = ProfileIndexName(number);
     DeletePrinterData(kDriverDataKey, indexName);
     return GetPrinterDataSize(kDriverDataKey, indexName) == 0 || WritePrinterData(indexName, {});
 }

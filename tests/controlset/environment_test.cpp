@@ -58,3 +58,43 @@ TEST_CASE_FIXTURE(HostFixture,
 
     CHECK(controlSet.GetStoreCopy()->GetProfileList() == 1);
 }
+
+TEST_CASE_FIXTURE(HostFixture, "deleting a record with a damaged number spares the factory default's values")
+{
+    PrinterData().SeedProfiles({FactoryDefault()});
+    ApiControlSetProfil controlSet;
+    controlSet.SetHost(&host);
+    REQUIRE(controlSet.InitFromHost(nullptr, true));
+
+    controlSet.DeleteProfileValues("No longer listed", 0xFFFFFFFF);
+    CHECK(PrinterData().Has("QVP_0000_Default DevMode"));
+}
+
+TEST_CASE_FIXTURE(HostFixture, "texts take the code page of the language, or of an override that it allows")
+{
+    const struct {
+        uint16_t language, overriding;
+        const wchar_t* text;
+        std::string narrow;
+    } cases[] = {
+        {0x0405, 0, L"\u010D", "\xE8"},      {0x041B, 0, L"\u010D", "\x9F"},
+        {0x0427, 0, L"\u0105", "\xE0"},      {0x042A, 0, L"\u01B0", "\xFD"},
+        {0x0409, 0x0419, L"\u0416", "\xC6"}, {0x0411, 0x0419, L"\u0416", "\x84\x47"},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.language);
+        host.answers.language = row.language;
+        host.strings[11] = row.text;
+        Poke8(&host.config, 252, row.overriding != 0);
+        Poke32(&host.config, 256, row.overriding);
+        ApiControlSetProfil controlSet;
+        controlSet.SetHost(&host);
+        controlSet.GetDeviceInfo();
+
+        wchar_t wide[260];
+        char narrow[260];
+        CHECK(controlSet.LoadResString(11, wide, narrow));
+        CHECK(narrow == row.narrow);
+    }
+    CHECK(Peek8(&host.config, 252) == 0);  // Japanese has switched the override off
+}

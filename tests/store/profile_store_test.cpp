@@ -147,6 +147,22 @@ TEST_CASE_FIXTURE(HostFixture, "a long-named value is cut in the listing, but st
     CHECK(PrinterData().Names("QVP_") == Names{"QVP_0002", "QVP_0002_ZdX"});
 }
 
+TEST_CASE_FIXTURE(HostFixture, "a delete that cannot read the index fails, and leaves it for the next try")
+{
+    PrinterData().SeedProfiles({{"One", 1, {{"ZdX", {1}}}}});
+    ZDPROFQVP store(host);
+    {
+        const auto outage = SUBSTITUTE(
+            GetPrinterDataA,
+            [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data, auto... rest) -> DWORD {
+                return data ? ERROR_BUSY : real(printer, name, type, data, rest...);
+            });
+        CHECK_FALSE(store.DeleteProfileValues("One", 1));
+    }
+    CHECK(store.DeleteProfileValues("One", 1));
+    CHECK(PrinterData().Names("QVP_").empty());
+}
+
 TEST_CASE_FIXTURE(HostFixture, "the default device mode is the factory default's, else the spooler's")
 {
     DeviceMode stored = host.factoryDefault;
@@ -255,6 +271,20 @@ TEST_CASE_FIXTURE(HostFixture, "when the printer's key is closed, the spooler de
     }
     CHECK(askedOfSpooler == Names{"ZdY"});
     CHECK(PrinterData().Get("QVP_0001").empty());  // what could not be deleted is no longer the profile's
+}
+
+TEST_CASE_FIXTURE(HostFixture, "a store that has a handle but no printer name deletes through the spooler")
+{
+    PrinterData().SeedProfiles({FactoryDefault()});
+    ZDPROFQVP store(nullptr, nullptr, printer.Handle(), &host);
+    Names askedOfSpooler;
+    const auto spooler = SUBSTITUTE(DeletePrinterDataA, [&](auto, HANDLE, char* name) -> DWORD {
+        askedOfSpooler.emplace_back(name);
+        return ERROR_SUCCESS;
+    });
+
+    CHECK(store.DeletePrinterData("PrinterDriverData", "ZdX"));
+    CHECK(askedOfSpooler == Names{"ZdX"});
 }
 
 TEST_CASE_FIXTURE(HostFixture, "on the ANSI platform a profile's values are files in the driver's folder")
