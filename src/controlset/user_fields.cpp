@@ -83,7 +83,6 @@ constexpr MainView::Field kCoverFields[] = {
     Field<uint16_t[2]>{kCoverMedia.offset},
     Field<uint32_t>{124, Bits{0, 7}},
 };
-constexpr Field<uint16_t[2]> kBackCover{4642};
 
 constexpr MainView::Field kJobStorageFields[] = {
     Field<uint32_t>{156, Bits{0}},

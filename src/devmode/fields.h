@@ -66,6 +66,8 @@ inline constexpr Field<uint16_t> kVersion{8};
 inline constexpr uint16_t kFirstVersionWithOrderedWatermarks = 305;
 inline constexpr uint16_t kFirstVersionWithUnpackedInserts = 326;
 
+inline constexpr Field<uint8_t[824]> kBasicSettings{16};  // every field up to and including kGutterY
+
 inline constexpr Field<uint32_t> kRotate180{16, Bits{2}};
 inline constexpr Field<uint32_t> kOffsetStacking{16, Bits{3}};
 inline constexpr Field<uint32_t> kEdgeSmoothing{16, Bits{4}};
@@ -205,6 +207,7 @@ inline constexpr Field<uint8_t> kProfilesInUserStore{4635};
 inline constexpr Field<uint8_t> kMixedOriginals{4636};
 inline constexpr Field<uint16_t> kBarcodeMode{4638};
 inline constexpr Field<uint16_t> kFineDetail{4640};
+inline constexpr Field<uint8_t[4]> kBackCover{4642};
 inline constexpr Field<uint16_t> kBackCoverSource{4644, Bits{1, 15}};
 
 // The profile dialog's word to the add/edit dialog.

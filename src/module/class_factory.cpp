@@ -1,4 +1,5 @@
 // GetClass, through which the host obtains the module's objects.
+#include "common/ascii.h"
 #include "common/system.h"
 #include "common/text.h"
 #include "controlset/collection.h"
@@ -32,17 +33,10 @@ constexpr FactoryClass kClasses[] = {
     {class_name::kStore, Create<ZDPROFQVP>},
 };
 
-// Folds ASCII only: the host's locale must not decide which class a name means.
-bool SameClassName(const char* a, const char* b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(std::span(a, std::strlen(a)), std::span(b, std::strlen(b)), {}, lower, lower);
-}
-
 CApiObject* CreateByName(const char* name)
 {
     for (const FactoryClass& candidate : kClasses) {
-        if (name && SameClassName(name, candidate.name))
+        if (name && SameIgnoringCase(name, candidate.name))
             return candidate.create();
     }
     return nullptr;

@@ -135,9 +135,8 @@ ByteBuffer WideDevModeFrom(const DEVMODEA& devMode)
 
 void CopyMainSettings(MainView to, MainView from)
 {
-    constexpr MainView::Field kSettings[] = {{16, 824}, {4642, 4}};
-    for (const MainView::Field field : kSettings)
-        to.CopyFrom(from, field);
+    to.CopyFrom(from, main_block::kBasicSettings);
+    to.CopyFrom(from, main_block::kBackCover);
 }
 
 bool SetRegistryBinary(HKEY root, const char* path, const char* name, ByteSpan data)

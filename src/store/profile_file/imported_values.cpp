@@ -1,6 +1,7 @@
 // The names that a profile file may not bring, and the fix of its watermarks. Plain C++.
 #include "store/profile_file/imported_values.h"
 
+#include "common/ascii.h"
 #include "hostapi/record_view.h"
 #include "store/watermark_record.h"
 
@@ -16,17 +17,6 @@ constexpr const char* kProtectedNames[] = {
 constexpr RecordField<WatermarkRecord, uint8_t> kAngleFromPaper{offsetof(WatermarkRecord, bAngleFromPaper)};
 constexpr RecordField<WatermarkRecord, uint32_t> kAngle{offsetof(WatermarkRecord, dwAngle)};
 constexpr uint32_t kImportedAngle = 52;
-
-char LowerCase(char letter)
-{
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
-bool SameIgnoringCase(const char* a, const char* b)
-{
-    return std::ranges::equal(std::span(a, std::strlen(a)), std::span(b, std::strlen(b)), {}, LowerCase,
-                              LowerCase);
-}
 
 }  // namespace
 
