@@ -108,7 +108,7 @@ void ApiControlSetProfil::OnNotify(WPARAM controlId, NMHDR& notification)
     if (controlId == profile_dlg::kProfileList) {
         OnListNotify(notification);
     } else if (controlId == kSummaryList && m_pSummary) {
-        m_pSummary->OnGetDispInfo(notification);
+        m_pSummary->OnGetDispInfo(notification, m_env.text.uCodePage);
     } else if (controlId == kStoreSwitch &&
                reinterpret_cast<StoreSwitchNotify&>(notification).dwPosition <= 1) {
         m_env.bProfilesInPrinterData = !m_env.bProfilesInPrinterData;

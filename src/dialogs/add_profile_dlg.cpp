@@ -93,7 +93,7 @@ INT_PTR CAddProfileDlg::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_INITDIALOG: OnInitDialog(); return TRUE;
     case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
-    case WM_NOTIFY: m_summary.OnGetDispInfo(*reinterpret_cast<NMHDR*>(lParam)); return TRUE;
+    case WM_NOTIFY: m_summary.OnGetDispInfo(*reinterpret_cast<NMHDR*>(lParam), m_text.uCodePage); return TRUE;
     case WM_DRAWITEM: return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_MEASUREITEM: OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); return TRUE;
     case WM_HELP:

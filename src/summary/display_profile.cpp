@@ -104,27 +104,27 @@ bool CDisplayProfile::AddRowW(HWND list, wchar_t* label, wchar_t* value, bool ke
 
 // The item's data says which store holds its row, so it does not matter what form new rows would have now.
 template <class Item>
-void CDisplayProfile::SupplyText(Item& item) const
+void CDisplayProfile::SupplyText(Item& item, UINT codePage) const
 {
     if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0)
         return;
     const std::span buffer(item.pszText, item.cchTextMax);
     if (const auto* narrow = m_narrowRows.Find(item.lParam, item.iSubItem))
-        Deliver(buffer, narrow->text, m_text.CodePage());
+        Deliver(buffer, narrow->text, codePage);
     else if (const auto* wide = m_wideRows.Find(item.lParam, item.iSubItem))
-        Deliver(buffer, wide->text, m_text.CodePage());
+        Deliver(buffer, wide->text, codePage);
     else
         buffer.front() = 0;
 }
 
-bool CDisplayProfile::OnGetDispInfo(NMHDR& notification) const
+bool CDisplayProfile::OnGetDispInfo(NMHDR& notification, UINT codePage) const
 {
     if (notification.hwndFrom != m_hList)
         return false;
     if (notification.code == LVN_GETDISPINFOA)
-        SupplyText(reinterpret_cast<NMLVDISPINFOA&>(notification).item);
+        SupplyText(reinterpret_cast<NMLVDISPINFOA&>(notification).item, codePage);
     else if (notification.code == LVN_GETDISPINFOW)
-        SupplyText(reinterpret_cast<NMLVDISPINFOW&>(notification).item);
+        SupplyText(reinterpret_cast<NMLVDISPINFOW&>(notification).item, codePage);
     else
         return false;
     return true;

@@ -23,15 +23,16 @@ public:
     bool AddRow(HWND list, char* label, char* value, bool keepAmpersands);
     bool AddRowW(HWND list, wchar_t* label, wchar_t* value, bool keepAmpersands);
 
-    // Answers the list's LVN_GETDISPINFOA or LVN_GETDISPINFOW; false for any other notification.
-    bool OnGetDispInfo(NMHDR& notification) const;
+    // Answers the list's LVN_GETDISPINFOA or LVN_GETDISPINFOW; false for any other notification. The code
+    // page is the owner's, in which comments are stored; under a language override it is not the host's.
+    bool OnGetDispInfo(NMHDR& notification, UINT codePage) const;
 
     // The store that profiles are read from, made when first needed. Null when memory is short.
     ZDPROFQVP* GetProfileStore();
 
 private:
     template <class Item>
-    void SupplyText(Item& item) const;
+    void SupplyText(Item& item, UINT codePage) const;
 
     CApiCtrlSetCollection* m_pHost = nullptr;
     HWND m_hList = nullptr;

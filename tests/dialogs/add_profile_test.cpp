@@ -248,6 +248,18 @@ TEST_CASE_FIXTURE(EditorFixture, "the summary is the stored profile's, from the 
     Edit([&](const ui::Window& dialog) { CHECK(shows(dialog, L"42")); });
 }
 
+TEST_CASE_FIXTURE(EditorFixture, "under a language override both summaries show the comment as it was typed")
+{
+    Poke8(&host.config, 252, 1);
+    Poke32(&host.config, 256, 0x0415);
+    draft.comment = "Ma\xB3y";
+    Seed();
+    Inform([](const ui::Window& dialog) {
+        for (const ui::Window& owner : {dialog, ui::Window(GetParent(dialog.Handle()))})
+            CHECK(ui::ListView(owner.Item(kSummary)).Cell(1) == L"Ma\u0142y"s);
+    });
+}
+
 TEST_CASE_FIXTURE(EditorFixture,
                   "the information view is the summary alone, without help, and Enter changes nothing")
 {

@@ -322,7 +322,7 @@ TEST_CASE_FIXTURE(SummaryFixture, "the list takes 128 rows, and gives out no mor
         NMLVDISPINFOA request{
             {list, 0, LVN_GETDISPINFOA},
             {.mask = LVIF_TEXT, .iSubItem = column, .pszText = buffer, .cchTextMax = 4, .lParam = row}};
-        CHECK(summary->OnGetDispInfo(request.hdr));
+        CHECK(summary->OnGetDispInfo(request.hdr, 1252));
         CHECK(buffer + 4 == "####"s);
         return std::string(buffer);
     };

@@ -11,8 +11,9 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     const auto& fixture = *reinterpret_cast<SummaryFixture*>(data);
     if (message == WM_NOTIFYFORMAT)
         return fixture.host.answers.platform == 3 ? NFR_ANSI : NFR_UNICODE;
+    const UINT codePage = UiLanguage{fixture.host.answers.language}.CodePage();
     if (message == WM_NOTIFY && fixture.summary &&
-        fixture.summary->OnGetDispInfo(*reinterpret_cast<NMHDR*>(lParam)))
+        fixture.summary->OnGetDispInfo(*reinterpret_cast<NMHDR*>(lParam), codePage))
         return 0;
     return DefSubclassProc(window, message, wParam, lParam);
 }
