@@ -214,9 +214,11 @@ void TrimBlanks(char* text)
         text[length - 1] = 0;
 }
 
-void RemoveBracketedAccelerator(char* text)
+void RemoveBracketedAccelerator(char* text, UINT codePage)
 {
-    EraseText(std::strstr(text, "(&"), kBracketedAcceleratorLength);
+    char* group = std::strstr(text, "(&");
+    for (size_t i = 0; group && i < kBracketedAcceleratorLength; ++i)
+        EraseText(group, CharacterSize(group, codePage));
 }
 
 void RemoveBracketedAccelerator(wchar_t* text)

@@ -67,5 +67,5 @@ void EraseText(Char* position, size_t count)
 void TrimBlanks(char* text);
 
 // Removes the first "(&X)", the way in which East Asian and right-to-left texts name an access key.
-void RemoveBracketedAccelerator(char* text);
+void RemoveBracketedAccelerator(char* text, UINT codePage = CP_ACP);
 void RemoveBracketedAccelerator(wchar_t* text);

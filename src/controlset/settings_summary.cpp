@@ -46,7 +46,7 @@ bool ApiControlSetProfil::IsProfileUsable(const char* name)
 void ApiControlSetProfil::StripAccelerator(char* text) const
 {
     if (m_env.language.BracketsAccelerators() || m_env.language.Is(Language::Thai))
-        RemoveBracketedAccelerator(text);
+        RemoveBracketedAccelerator(text, m_env.text.uCodePage);
     else
         EraseText(std::strchr(text, '&'), 1);
 }

@@ -29,7 +29,7 @@ SummaryText::SummaryText(CApiCtrlSetCollection& host)
 void SummaryText::StripAccelerator(char* text) const
 {
     if (m_language.BracketsAccelerators())
-        RemoveBracketedAccelerator(text);
+        RemoveBracketedAccelerator(text, CodePage());
     else
         EraseText(std::strchr(text, '&'), 1);
 }

@@ -34,7 +34,7 @@ public:
 
     // Removes the CR-LF pairs.
     static void JoinLines(char* text) { RemoveLineBreaks(text); }
-    static void JoinLinesW(wchar_t* text) { RemoveLineBreaks(text); }
+    static void JoinLinesW(wchar_t* text);
 
 private:
     template <class Char>

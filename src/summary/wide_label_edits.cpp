@@ -1,4 +1,4 @@
-// Two edits of wide texts that the summary offers but has no row for.
+// The edits of wide texts that the summary offers but has no row for.
 #include "summary/summary_text.h"
 
 #include <cwchar>
@@ -12,4 +12,9 @@ void SummaryText::PrefixColonW(WideText& label) const
 void SummaryText::RemoveAmpersandsW(wchar_t* text)
 {
     EraseText(std::wcschr(text, L'&'), 1);
+}
+
+void SummaryText::JoinLinesW(wchar_t* text)
+{
+    RemoveLineBreaks(text);
 }

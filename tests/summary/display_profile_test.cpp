@@ -137,6 +137,7 @@ TEST_CASE("a label that brings a colon or an access key gets what its form allow
                    {L"a&b&&c:=917", {plain(L"&a&b&&c")}},
                    {L"ab&&c:=917", {plain(L"&a&b&&c"), WideRows()}},
                    {L"部単位&:=917", {plain(L"部単位(&C)&"), InLanguage(0x0411)}},
+                   {L"部単位:=917", {plain(L"部(&C）単位"), InLanguage(0x0411)}},
                    {L"Fit:=917|Center:=917|Edge:=917",
                     {profile.Bit(1030, 0), profile.U32(1032, 3), HostText(8516, L"Fit:(&F)"),
                      HostText(6359, L"Center:(&C)"), HostText(6360, L"Edge:(&E)"), InLanguage(0x0411)}},
@@ -207,7 +208,10 @@ TEST_CASE_FIXTURE(SummaryFixture,
     CHECK(ToBytes(host.devMode) == current);
     CHECK(host.log.writes.empty());
     CHECK(debug.Contains("*** tszPrinterName = " + refhost::Narrow(host.printerName) + "\n"));
-    CHECK(debug.Contains("(141, 141), 2100 2970 2970 4200\n"));
+    for (const char* line :
+         {"pdMain->Scale.wScaleSizeIdx = 1, nCount = 8\n", "Found - PRIVATE_DATA_ID_OVERLAY\n",
+          "(141, 141), 2100 2970 2970 4200\n", "Color Repro - 0, 0\n"})
+        CHECK_MESSAGE(debug.Contains(line), line);
 
     // The next fill replaces the rows, and goes by the defaults as they are then.
     host.factoryDefault.dmCopies = 2;
@@ -284,6 +288,16 @@ TEST_CASE("the client summary has the paper, the resolution and the colour mode,
     }
 }
 
+TEST_CASE_FIXTURE(SummaryFixture, "the client summary of a named profile is not that of the current settings")
+{
+    ColorMode(1)(*this);
+    StoreProfile(*this, ToBytes(host.devMode));
+    ColorMode(3)(*this);
+    Open();
+    summary->UpdateListViewClient(list, "Draft", 3, nullptr);
+    CHECK(Shown() == L"[8581]|4031=20009|39;=600 dpi||[8582]|1855=141"s);
+}
+
 TEST_CASE_FIXTURE(SummaryFixture, "both platforms get the columns and the reference host's own words")
 {
     host.strings.clear();
@@ -336,11 +350,13 @@ TEST_CASE_FIXTURE(SummaryFixture, "the list takes 128 rows, and gives out no mor
     CHECK(ask(last.lParam, 0).empty());
 }
 
-TEST_CASE_FIXTURE(SummaryFixture, "wide labels can have their colon moved and one ampersand removed")
+TEST_CASE_FIXTURE(SummaryFixture,
+                  "wide labels can have their colon moved, and lose an ampersand and their line breaks")
 {
     const SummaryText editor(host);
-    WideText label{L"&a&b;"};
+    WideText label{L"&a\r\n&b;"};
     editor.PrefixColonW(label);
     SummaryText::RemoveAmpersandsW(label.text);
+    SummaryText::JoinLinesW(label.text);
     CHECK(label.text == L":a&b"s);
 }
