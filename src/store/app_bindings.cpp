@@ -36,6 +36,15 @@ std::optional<HeapArray<AppProfileRecord>> ReadBindings(const ValueStore& store,
     return bindings;
 }
 
+std::optional<HeapArray<AppProfileRecord>> ReadBindingsToChange(const ValueStore& store, UINT codePage)
+{
+    auto bindings = ReadBindings(store, codePage);
+    if (bindings && bindings->empty() && store.SizeOf(kAppBindingList.dataName) >= sizeof(AppProfileRecord) &&
+        store.ReadDword(kAppBindingList.countName) != 0U)
+        return std::nullopt;
+    return bindings;
+}
+
 AppProfileRecord MakeBinding(const char* application, const char* executable,
                              const ProfileListRecord& profile, uint8_t flag, UINT codePage)
 {
@@ -75,7 +84,7 @@ const AppProfileNode* AppBindingList::AddEntry(const AppProfileRecord& binding)
 
 bool AppBindingList::AddStored(const ValueStore& store, UINT codePage)
 {
-    const auto stored = ReadBindings(store, codePage);
+    const auto stored = ReadBindingsToChange(store, codePage);
     return stored && std::ranges::all_of(*stored, [&](const AppProfileRecord& binding) {
                return AddEntry(binding) != nullptr;
            });

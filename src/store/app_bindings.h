@@ -14,6 +14,10 @@ ValueStore BindingStore(CApiDataManager& data, MainView main);
 
 // The stored bindings in stored order, their texts terminated. Nothing when they cannot be read.
 std::optional<HeapArray<AppProfileRecord>> ReadBindings(const ValueStore& store, UINT codePage = CP_ACP);
+// For a caller that will store the list again. A count that cannot be read looks like one that was never
+// stored, so this also gives nothing when there are records without a count.
+std::optional<HeapArray<AppProfileRecord>> ReadBindingsToChange(const ValueStore& store,
+                                                                UINT codePage = CP_ACP);
 
 // Each text is cut to its field, and every byte behind it is zero.
 AppProfileRecord MakeBinding(const char* application, const char* executable,

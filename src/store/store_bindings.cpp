@@ -18,7 +18,7 @@ bool ZDPROFQVP::AddAppProfileRecord(const char* application, const char* executa
         return SameText(stored.strAppExe, added.strAppExe);
     };
     const auto append = [&](const ValueStore& store) {
-        auto bindings = ReadBindings(store);
+        auto bindings = ReadBindingsToChange(store);
         return bindings && std::ranges::none_of(*bindings, hasSameKey) && bindings->Append(added) &&
                WriteList(store, kAppBindingList, bindings->Bytes(), bindings->size());
     };

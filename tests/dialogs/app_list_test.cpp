@@ -165,15 +165,17 @@ TEST_CASE_FIXTURE(BindingsFixture, "OK does not store a list that was never load
     }
     SUBCASE("the bindings cannot be read")
     {
-        const auto unreadable =
-            SUBSTITUTE(GetPrinterDataA, [](auto real, HANDLE printer, char* name, auto... rest) {
-                return name == "QvProfileAppData"s ? DWORD{RPC_S_SERVER_UNAVAILABLE}
-                                                   : real(printer, name, rest...);
+        for (const std::string lost : {"QvProfileAppData", "QvProfileAppCount"}) {
+            CAPTURE(lost);
+            const auto unreadable =
+                SUBSTITUTE(GetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+                    return name == lost ? DWORD{RPC_S_SERVER_UNAVAILABLE} : real(printer, name, rest...);
+                });
+            InList([&](const ui::Window& list) {
+                CHECK(EnabledButtons(list) == "OK");
+                pressOk(list);
             });
-        InList([&](const ui::Window& list) {
-            CHECK(EnabledButtons(list) == "OK");
-            pressOk(list);
-        });
+        }
     }
     CHECK(host.log.writes.empty());
     CheckStored(PrinterData(), {kEditor});
@@ -207,7 +209,8 @@ TEST_CASE_FIXTURE(BindingsFixture, "a refused write is reported, and leaves the 
     }
 }
 
-TEST_CASE_FIXTURE(BindingsFixture, "both binding dialogs take template and list font from the language")
+TEST_CASE_FIXTURE(BindingsFixture,
+                  "both binding dialogs take template and list font from the language, and release the font")
 {
     const struct {
         uint16_t language;
@@ -216,9 +219,9 @@ TEST_CASE_FIXTURE(BindingsFixture, "both binding dialogs take template and list 
         LONG height;
         bool mirrored;
     } cases[] = {
-        {0x0409, L"Segoe UI", 1, -11, false},
-        {0x0419, L"Sans Serif", 204, -11, false},
-        {0x0411, L"Ms UI Gothic", 128, -12, false},
+        {0x0409, L"Segoe UI", 1, -11, false},       {0x0419, L"Sans Serif", 204, -11, false},
+        {0x0415, L"Sans Serif", 238, -11, false},   {0x041F, L"Sans Serif", 162, -12, false},
+        {0x0411, L"Ms UI Gothic", 128, -12, false}, {0x0429, L"Sans Serif", 178, -12, true},
         {0x040D, L"Sans Serif", 177, -12, true},
     };
     for (const auto& c : cases) {
@@ -231,17 +234,20 @@ TEST_CASE_FIXTURE(BindingsFixture, "both binding dialogs take template and list 
             CHECK(font.lfHeight == c.height);
             CHECK(IsMirrored(dialog) == c.mirrored);
             AskForHelp(dialog);
+            return reinterpret_cast<HFONT>(dialog.Item(1068).Ask(WM_GETFONT));
         };
         InProfileDialog([&](const ui::Window& profiles) {
             const ResourceCalls observed(host.resourceModule);
             profiles.Item(5103).Click();
             const ui::Window list = ui::WaitForDialog(1069);
-            check(list);
+            HFONT listFont = check(list);
             list.Item(106).Click();
             const ui::Window entry = ui::WaitForDialog(1508);
-            check(entry);
+            HFONT entryFont = check(entry);
             entry.Item(IDCANCEL).Click();
+            CHECK(GetObjectType(entryFont) == 0);
             list.Item(IDCANCEL).Click();
+            CHECK(GetObjectType(listFont) == 0);
             CHECK(observed.calls == std::vector{"ReLayOutDlg_Controls 393"s, "CallBigHelp 393"s,
                                                 "ReLayOutDlg_Controls 394"s, "CallBigHelp 394"s});
         });
