@@ -251,23 +251,25 @@ void CAppProfileDlg::OnUnlock(HWND control)
 {
     if (!m_lock.Is(control) || !HasStoredPassword())
         return;
-    const bool confirmed = CIDTrkPsdConfDlg().DoModal(m_hDlg, m_main, *m_pHost);
-    if (IsTypedPasswordRight()) {
-        m_config.Clear(config::kTypedPassword);
-        m_lock.Destroy();
-        LiftIdTrackingLocks(m_config, m_main);
-        Reload();
-    } else if (confirmed) {
+    CIDTrkPsdConfDlg dialog;
+    if (!dialog.DoModal(m_hDlg, m_main, *m_pHost))
+        return;
+    // In removal mode the configuration's typed password is left over from some earlier run.
+    if (dialog.IsRemovalMode() ? !dialog.HasRemovedPassword() : !IsTypedPasswordRight()) {
         ShowMessage(ids::kWrongPassword, ids::kPasswordTitle, MB_ICONWARNING);
+        return;
     }
+    m_config.Clear(config::kTypedPassword);
+    m_lock.Destroy();
+    LiftIdTrackingLocks(m_config, m_main);
+    Reload();
 }
 
 bool CAppProfileDlg::IsTypedPasswordRight() const
 {
-    // A password was stored a moment ago. Unless the user has just removed it, an empty one is a failed read.
+    // A password was stored a moment ago, so an empty one could only match a failed read.
     const auto typed = m_config.GetText(config::kTypedPassword);
-    const bool removing = m_pHost->GetUIManager()->GetDialogMode() == kDialogModeRemovePassword;
-    return (removing || !typed.empty()) && IsIdTrackingPassword(Data(), typed);
+    return !typed.empty() && IsIdTrackingPassword(Data(), typed);
 }
 
 // Without the lock, the list may be another store's.

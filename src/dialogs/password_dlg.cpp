@@ -1,8 +1,10 @@
 // The ID-tracking password dialog.
 #include "dialogs/password_dlg.h"
 
+#include "common/file.h"
 #include "common/help.h"
 #include "common/system.h"
+#include "common/text.h"
 #include "dialogs/id_tracking.h"
 #include "hostapi/control_ids.h"
 #include "hostapi/resource_ids.h"
@@ -52,12 +54,6 @@ constexpr HelpFileRow kHelpFiles[] = {
     {SimplifiedChinese, "RWWTCS82.HLP"},
     {TraditionalChinese, "RWWTCT82.HLP"},
 };
-
-bool CanRead(const char* path)
-{
-    return static_cast<bool>(UniqueFile(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                                    nullptr, OPEN_EXISTING, 0, nullptr)));
-}
 
 }  // namespace
 
@@ -125,9 +121,14 @@ void CIDTrkPsdConfDlg::OnCommand(int control)
         End(control == IDOK);
 }
 
+bool CIDTrkPsdConfDlg::IsRemovalMode() const
+{
+    return m_pHost->GetUIManager()->GetDialogMode() == kDialogModeRemovePassword;
+}
+
 bool CIDTrkPsdConfDlg::OnDestroy()
 {
-    if (m_pHost->GetUIManager()->GetDialogMode() == kDialogModeRemovePassword)
+    if (IsRemovalMode())
         return m_bOk && RemovePassword();
 
     m_config.Clear(config::kTypedPassword);
@@ -142,10 +143,10 @@ bool CIDTrkPsdConfDlg::RemovePassword()
         MessageBoxW(m_hParent, Text(ids::kWrongPassword), Text(ids::kPasswordTitle), MB_ICONWARNING);
         return false;
     }
-    const bool removed = RemoveIdTrackingPassword(Data());
-    if (!removed)
+    m_bRemoved = RemoveIdTrackingPassword(Data());
+    if (!m_bRemoved)
         ShowNotStored(ids::kPasswordTitle);
-    return removed;
+    return m_bRemoved;
 }
 
 bool CIDTrkPsdConfDlg::ShowContextHelp(HWND control) const
@@ -153,7 +154,7 @@ bool CIDTrkPsdConfDlg::ShowContextHelp(HWND control) const
     const HelpFileRow* own = FindLanguageRow(kHelpFiles, OverriddenLanguage(Data()));
     for (const char* fileName : {own ? own->fileName : "", +kEnglishHelpFile}) {
         const AnsiText path = PathInHelpFolder(Data(), fileName);
-        if (CanRead(path)) {
+        if (OpenFileForReading(true, ToWide(path), FILE_SHARE_READ | FILE_SHARE_WRITE)) {
             ShowWinHelpContextMenu(control, path, kPopupTopics);
             return true;
         }

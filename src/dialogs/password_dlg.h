@@ -12,6 +12,10 @@ public:
     // True after OK, whether or not the password was right.
     bool DoModal(HWND parent, MainView main, CApiCtrlSetCollection& host);
 
+    // After a run: whether the dialog checked the password itself, and whether it then wiped the stored one.
+    [[nodiscard]] bool IsRemovalMode() const;
+    [[nodiscard]] bool HasRemovedPassword() const { return m_bRemoved; }
+
 private:
     friend class BaseDlg;
 
@@ -26,4 +30,5 @@ private:
 
     UniqueFont m_hEditFont;
     char m_szTyped[32] = {};
+    bool m_bRemoved = false;
 };

@@ -1,9 +1,11 @@
 // The lock of the application-profile list, and the password dialog behind it.
 #include "dialogs/bindings_support.h"
+#include "dialogs/look_support.h"
 #include "dialogs/password_dlg.h"
 #include "store/secret_scrambler.h"
 
 using namespace bindings_support;
+using namespace look_support;
 
 namespace {
 
@@ -157,6 +159,43 @@ TEST_CASE_FIXTURE(LockFixture, "there is no lock to click without its flag, or w
     }
 }
 
+TEST_CASE_FIXTURE(LockFixture,
+                  "the language places the lock, and decides the password dialog's template and font")
+{
+    const struct {
+        uint16_t language;
+        LONG dx, dy;
+        std::wstring editFace;
+        bool mirrored = false;
+    } cases[] = {
+        {0x0409, 0, 0, L"Segoe UI"},
+        {0x0413, -15, 0, L"Segoe UI"},
+        {0x0419, -30, 0, L"Microsoft Sans Serif"},
+        {0x0411, 0, 0, L"Segoe UI"},
+        {0x0412, -20, 0, L"Gulim"},
+        {0x040D, -100, 1, L"Microsoft Sans Serif", true},
+        {0x0429, 0, 0, L"Microsoft Sans Serif"},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.language);
+        host.answers.language = c.language;
+        InList([&](const ui::Window& list) {
+            RECT placed{339, 141};  // the template's place for it
+            MapDialogRect(list.Handle(), &placed);
+            const RECT lock = GetItemClientRect(list.Handle(), 5204);
+            CHECK(lock.left - placed.left == c.dx);
+            CHECK(lock.top - placed.top == c.dy);
+
+            ClickLock(list);
+            const ui::Window dialog = ui::WaitForDialog(1251);
+            const LOGFONTW font = FontOf(dialog.Item(1061));
+            CHECK(font.lfFaceName == c.editFace);
+            CHECK(IsMirrored(dialog) == c.mirrored);
+            dialog.Item(IDCANCEL).Click();
+        });
+    }
+}
+
 TEST_CASE("the lock's tooltip is registered once, without access key or ellipsis")
 {
     const struct {
@@ -190,6 +229,7 @@ TEST_CASE("the lock's tooltip is registered once, without access key or ellipsis
 TEST_CASE_FIXTURE(LockFixture, "in removal mode the right password wipes the stored one and lifts the lock")
 {
     host.answers.dialogMode = 9999;
+    PokeText(&host.config, 1356, "an earlier try");
     InList([&](const ui::Window& list) {
         ClickLock(list);
         AnswerPassword(L"sesame");
@@ -198,6 +238,21 @@ TEST_CASE_FIXTURE(LockFixture, "in removal mode the right password wipes the sto
     CHECK(PrinterData().Get("IDTPassword") == Bytes(32));
     CHECK(PrinterData().TypeOf("IDTPassword") == REG_SZ);
     CHECK(PeekText(&host.config, 1324).empty());
+}
+
+TEST_CASE_FIXTURE(LockFixture, "in removal mode a password typed earlier does not lift the lock")
+{
+    host.answers.dialogMode = 9999;
+    PokeText(&host.config, 1356, "sesame");
+    InList([&](const ui::Window& list) {
+        ClickLock(list);
+        AnswerPassword(L"", IDCANCEL);
+        ClickLock(list);
+        AnswerPassword(L"other");
+        ui::AnswerMessage(IDOK);  // the password dialog's
+        ui::AnswerMessage(IDOK);  // and the list's
+        CHECK(Peek32(&host.config, 16) == 0x00120000);
+    });
 }
 
 TEST_CASE_FIXTURE(LockFixture, "a removal that is wrong, cancelled or refused changes nothing")
