@@ -1,0 +1,37 @@
+// What follows from the user-interface language.
+#include "common/language.h"
+
+#include "common/text.h"
+#include "support/doctest.h"
+
+#include <vector>
+
+TEST_CASE("each language stores its letters as the bytes that existing profiles hold")
+{
+    const struct {
+        std::vector<uint16_t> languages;
+        const wchar_t* letter;
+        std::string stored;
+    } cases[] = {
+        {{0x0409, 0x0407, 0x0403}, L"\u00F0", "\xF0"},
+        {{0x0401, 0x0429}, L"\u0628", "\xC8"},
+        {{0x0402, 0x0419}, L"\u0416", "\xC6"},
+        {{0x0405, 0x040E, 0x0415, 0x0418}, L"\u0159", "\xF8"},
+        {{0x041B}, L"\u0159", "\xFD"},
+        {{0x0408}, L"\u03A9", "\xD9"},
+        {{0x040D}, L"\u05D0", "\xE0"},
+        {{0x041E}, L"\u0E01", "\xA1"},
+        {{0x041F}, L"\u011F", "\xF0"},
+        {{0x0427}, L"\u0117", "\xEB"},
+        {{0x042A}, L"\u01B0", "\xFD"},
+        {{0x0411}, L"\u4E00", "\x88\xEA"},
+        {{0x0412}, L"\uAC00", "\xB0\xA1"},
+        {{0x04C0}, L"\u4E00", "\xD2\xBB"},
+        {{0x04C1}, L"\u4E00", "\xA4\x40"},
+    };
+    for (const auto& c : cases) {
+        for (const uint16_t language : c.languages)
+            CHECK_MESSAGE(std::string(ToAnsi(c.letter, UiLanguage{language}.CodePage())) == c.stored,
+                          language);
+    }
+}
