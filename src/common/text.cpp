@@ -207,9 +207,14 @@ void ReplaceCharacter(wchar_t* text, wchar_t from, wchar_t to)
     std::replace(text, text + std::wcslen(text), from, to);
 }
 
-void TrimBlanks(char* text)
+void TrimLeadingBlanks(char* text)
 {
     EraseText(text, std::strspn(text, " "));
+}
+
+void TrimBlanks(char* text)
+{
+    TrimLeadingBlanks(text);
     for (size_t length = std::strlen(text); length && text[length - 1] == ' '; --length)
         text[length - 1] = 0;
 }

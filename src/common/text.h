@@ -63,7 +63,8 @@ void EraseText(Char* position, size_t count)
     }
 }
 
-// Removes the blanks (0x20 only) at both ends.
+// These remove the blanks (0x20 only) at the front, and at both ends.
+void TrimLeadingBlanks(char* text);
 void TrimBlanks(char* text);
 
 // Removes the first "(&X)", the way in which East Asian and right-to-left texts name an access key.

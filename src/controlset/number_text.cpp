@@ -7,7 +7,7 @@
 
 void KeepFirstWord(char* text)
 {
-    EraseText(text, std::strspn(text, " "));
+    TrimLeadingBlanks(text);
     text[std::strcspn(text, " ")] = 0;
 }
 

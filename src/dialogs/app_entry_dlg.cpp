@@ -1,6 +1,7 @@
 // The application-profile entry dialog.
 #include "dialogs/app_entry_dlg.h"
 
+#include "common/file.h"
 #include "common/file_dialog.h"
 #include "common/text.h"
 #include "dialogs/id_tracking.h"
@@ -217,10 +218,8 @@ void CAppProfileAddEditDlg::BrowseExe() const
                                                                     .pattern = L"*.exe",
                                                                     .allFilesName = Text(ids::kAllFiles),
                                                                     .initialFolder = L"C:\\"});
-    if (!path)
-        return;
-    const wchar_t* separator = std::wcsrchr(path->text, L'\\');
-    SetDlgItemTextW(m_hDlg, kExecutable, separator ? separator + 1 : path->text);
+    if (path)
+        SetDlgItemTextW(m_hDlg, kExecutable, FileNameOf(*path));
 }
 
 void CAppProfileAddEditDlg::UpdateOk() const

@@ -22,8 +22,7 @@ inline constexpr uint16_t kInformation = 113;
 inline constexpr uint16_t kApplications = 5103;
 
 // A template need not have these.
-inline constexpr uint16_t kUsePrinterStore =
-    1016;  // command; also the sender's id when the host is told of an apply
+inline constexpr uint16_t kUsePrinterStore = 1016;  // command; also the id under which an apply is notified
 inline constexpr uint16_t kUseUserStore = 1017;     // command
 inline constexpr uint16_t kStoreSwitch = 1063;      // notifies of a change of store
 inline constexpr uint16_t kHotKeys = 1895;          // command: registers the hot keys again

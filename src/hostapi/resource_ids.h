@@ -10,14 +10,12 @@ class CApiCtrlSetCollection;
 namespace templates {
 // The profile dialog has a template for each dialog font.
 inline constexpr uint16_t kProfile = 11124;
-inline constexpr uint16_t kProfileBase =
-    11912;  // for the ANSI platform and NT 4.0; also the id given to the re-layout
+inline constexpr uint16_t kProfileBase = 11912;     // ANSI platform and NT 4.0; also the re-layout's id
 inline constexpr uint16_t kProfileWestern = 11904;  // Vista and later
 inline constexpr uint16_t kProfileTraditionalChinese = 11906;
 inline constexpr uint16_t kProfileSimplifiedChinese = 11907;
 inline constexpr uint16_t kProfileRtl = 11908;
-inline constexpr uint16_t kProfileEastAsianWin10 =
-    11909;  // Korean and traditional Chinese on Windows 10 and later
+inline constexpr uint16_t kProfileEastAsianWin10 = 11909;  // Korean and traditional Chinese
 inline constexpr uint16_t kProfileKorean = 11910;
 inline constexpr uint16_t kProfileJapanese = 11911;
 
@@ -35,7 +33,7 @@ namespace pictures {
 inline constexpr char kPngType[] = "PNGS";
 inline constexpr uint16_t kFirstProfileIcon = 50813;  // PNG; profile icon n is this id + n
 inline constexpr uint16_t kProfileIconCount = 45;
-inline constexpr uint16_t kLock = 2620;  // PNG
+inline constexpr uint16_t kLock = 2620;  // PNG; teal (0, 128, 128) is transparent
 inline constexpr uint16_t kPageBitmap = 1066;
 inline constexpr uint16_t kPageIcon = 103;
 }  // namespace pictures

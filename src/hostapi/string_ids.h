@@ -87,8 +87,8 @@ inline constexpr uint16_t kAppListTitle = 3510;
 inline constexpr uint16_t kAppListLabel = 3511;
 inline constexpr uint16_t kAppListReadOnlyLabel = 3507;
 inline constexpr uint16_t kApplicationName = 3512;  // column head, and a label of the entry dialog
-inline constexpr uint16_t kExecutable =
-    3513;  // column head, radio button and file type; may have an access key
+// Column head, radio button and file type; may have an access key.
+inline constexpr uint16_t kExecutable = 3513;
 inline constexpr uint16_t kAppListAdd = 1752;
 inline constexpr uint16_t kAppListEdit = 1754;
 inline constexpr uint16_t kAppListDelete = 956;
