@@ -127,11 +127,8 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
     case LVN_KEYDOWN: OnListKey(reinterpret_cast<const NMLVKEYDOWN*>(&notification)->wVKey); break;
     case LVN_BEGINDRAG: OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(notification)); break;
     case NM_DBLCLK:
-        if (IsItemEnabled(m_page.hWindow, kEdit) && m_dialog.list.Current() != ListView::kNone) {
-            DisableProfileButtons();  // or a hot key could change the list under the edit
-            OnEdit();
-            UpdateButtons();
-        }
+        if (IsItemEnabled(m_page.hWindow, kEdit) && m_dialog.list.Current() != ListView::kNone)
+            OnCommand(kEdit);
         break;
     case NM_CLICK:
         if (m_dialog.list.Current() == ListView::kNone)
@@ -143,17 +140,21 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
 
 void ApiControlSetProfil::OnListKey(WORD key) const
 {
-    if (key == VK_SPACE && IsItemEnabled(m_page.hWindow, IDC_BUTTON_PROFILE_APPLY))
+    if (key == VK_SPACE)
         PostCommand(IDC_BUTTON_PROFILE_APPLY);
     else if (key == VK_INSERT)
         PostCommand(kAdd);
-    else if (key == VK_DELETE && IsItemEnabled(m_page.hWindow, kDelete))
+    else if (key == VK_DELETE)
         PostCommand(kDelete);
 }
 
+// A key does only what a click on its button could do. That is nothing while a dialog or a message is open
+// on top of the page, where hot keys still arrive.
 void ApiControlSetProfil::PostCommand(int id) const
 {
-    PostMessageW(m_page.hWindow, WM_COMMAND, id, 0);
+    HWND page = m_page.hWindow;
+    if (IsItemEnabled(page, id) && IsWindowEnabled(page) && IsWindowEnabled(GetAncestor(page, GA_ROOT)))
+        PostMessageW(page, WM_COMMAND, id, 0);
 }
 
 void ApiControlSetProfil::OnContextHelp(HWND window) const

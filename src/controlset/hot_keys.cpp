@@ -72,7 +72,6 @@ void ApiControlSetProfil::OnHotKey(WPARAM id) const
     if (id == 0 || slot == std::end(m_dialog.hotKeyIds))
         return;
     const uint16_t command = kCommands[slot - m_dialog.hotKeyIds];
-    if (IsItemEnabled(m_page.hWindow, command) &&
-        (command != kHotKeys || m_env.options.IsSet(options::kHotKeyButton)))
+    if (command != kHotKeys || m_env.options.IsSet(options::kHotKeyButton))
         PostCommand(command);
 }

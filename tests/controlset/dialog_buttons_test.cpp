@@ -161,7 +161,20 @@ TEST_CASE_FIXTURE(Fixture, "Space, Insert and Delete in the list stand for their
     });
 }
 
-TEST_CASE_FIXTURE(Fixture, "a double click edits only where Edit would")
+TEST_CASE_FIXTURE(Fixture, "no key adds to the shared profiles or deletes one")
+{
+    host.answers.hasUserStore = true;
+    Seed({"Draft"});
+    Open([](const Dialog& dialog) {
+        CommandSpy spy(dialog);
+        dialog.list.Select(1);
+        for (const WORD key : {VK_DELETE, VK_INSERT, VK_SPACE})
+            ui::PressKeys({key});
+        CHECK(spy.Take() == std::vector{110});
+    });
+}
+
+TEST_CASE_FIXTURE(Fixture, "a double click edits where Edit would, and as Edit would")
 {
     Seed({"Draft"});
     Open([](const Dialog& dialog) {
@@ -173,8 +186,12 @@ TEST_CASE_FIXTURE(Fixture, "a double click edits only where Edit would")
         doubleClick(1);
         REQUIRE(dialog.IsEnabled());
         doubleClick(0);
-        ui::WaitForDialog(1038).Item(IDCANCEL).Click();
+        const ui::Window editor = ui::WaitForDialog(1038);
+        editor.Item(1038).Type(L"Factory Default");
+        editor.Item(1037).Type(L"As it came");
+        editor.Item(IDOK).Click();
         CHECK(dialog.list.Selection() == std::vector{0});
+        CHECK(dialog.SummaryShows(L"As it came"));
     });
 }
 
@@ -209,6 +226,21 @@ TEST_CASE_FIXTURE(Fixture, "the hot key of a disabled command does nothing")
     Open([](const Dialog& dialog) {
         dialog.Send(WM_COMMAND, 1895);
         CHECK(HotKeysOf(dialog) == "A106 D E108 I109 N P110 U110 X");
+    });
+}
+
+TEST_CASE_FIXTURE(Fixture, "hot keys do nothing while another dialog is open on top")
+{
+    Seed({"Draft"});
+    PokeText(Main(), 906, "Draft");
+    PokeBit(&host.options, 206, 7);
+    Open([](const Dialog& dialog) {
+        dialog.Send(WM_COMMAND, 1895);
+        dialog.Item(113).Click();
+        const ui::Window information = ui::WaitForDialog(1038);
+        ui::PressKeys({VK_MENU, 'N'});  // as a command, it would end by enabling Delete and the others
+        CHECK(dialog.Buttons() == "------N");
+        information.Send(WM_COMMAND, IDCANCEL);
     });
 }
 
