@@ -111,6 +111,12 @@ void ListView::SetState(int item, UINT state, UINT mask) const
     Send(LVM_SETITEMSTATE, item, &change);
 }
 
+void ListView::Select(int item) const
+{
+    SetState(item, kCurrentState, kCurrentState);
+    Send(LVM_ENSUREVISIBLE, item, FALSE);
+}
+
 void ListView::SetBackground(COLORREF color) const
 {
     Send(LVM_SETBKCOLOR, 0, color);

@@ -43,8 +43,8 @@ public:
 
     // kNone stands for every item.
     void SetState(int item, UINT state, UINT mask) const;
-    // These two concern the focus as well as the selection.
-    void Select(int item) const { SetState(item, kCurrentState, kCurrentState); }
+    // These two concern the focus as well as the selection. The selected item is scrolled into view.
+    void Select(int item) const;
     void Deselect(int item) const { SetState(item, 0, kCurrentState); }
 
     void SetBackground(COLORREF color) const;

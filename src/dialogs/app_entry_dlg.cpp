@@ -135,7 +135,6 @@ void CAppProfileAddEditDlg::SelectProfile(Predicate matches) const
         ++row;
     row = row < count ? row : 0;
     m_list.Select(row);
-    m_list.Send(LVM_ENSUREVISIBLE, row, FALSE);
 }
 
 void CAppProfileAddEditDlg::StartAdding()
