@@ -88,10 +88,9 @@ int ApiControlSetProfil::FindListItem(const char* name) const
 void ApiControlSetProfil::FitNameColumn()
 {
     const ListView& list = m_dialog.list;
-    RECT bounds;
-    if (!GetWindowRect(list.Window(), &bounds))
+    if (!list)
         return;
-    int width = bounds.right - bounds.left - kListBorders;
+    int width = WindowSize(list.Window()).cx - kListBorders;
     for (int item = 0, count = list.Count(); item < count; ++item)
         width = std::max(width, RowWidth(list, item) + kFittedNameMargin);
     m_dialog.nNameColumnWidth = width - ScrollBarWidth();

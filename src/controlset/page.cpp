@@ -32,10 +32,8 @@ SIZE* ApiControlSetProfil::CreatePageWindow(SIZE* size)
         m_page.hWindow =
             CreateModelessDialog(m_env.text, m_hResources, templateId, GetDesktopWindow(), PrepareDlgProc());
     }
-    RECT bounds{};
-    GetWindowRect(m_page.hWindow, &bounds);
     if (size)
-        *size = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+        *size = WindowSize(m_page.hWindow);
     return size;
 }
 

@@ -68,26 +68,16 @@ public:
     void SetOrder(uint32_t order) { m_page.dwOrder = order; }
     void SetDefaultSize(SIZE size) { m_page.defaultSize = size; }
 
-    // The profile dialog (dialog.cpp). Returns the dialog's result, or 0 when it does not start.
+    // The windows that the exports show (dialog.cpp, capture.cpp, edit_profile.cpp).
+
+    // Returns the profile dialog's result, or 0 when it does not start.
     INT_PTR RunProfileDialog(HWND parent, CApiCtrlSetCollection* collection);
-
-    // Offered to the driver for pages of its own make (page_extras.cpp, control_help.cpp,
-    // driver_value.cpp).
-
-    void UpdatePageWindow(bool redraw) const;
-    void SelectListNode(const ProfileListNode* node) const;
-    void UpdateClientSummary();
-    // As DrawPicture. Without a resource module the bitmap is taken from the help folder's "OEMRes.dll".
-    enum class PictureKind { None = 1, Oem = 2 };
-    bool DrawOemPicture(HDC dc, PictureKind kind, uint16_t bitmapId, int frameId) const;
-    // A line of a summary in plain text, laid out for the hint control.
-    [[nodiscard]] AnsiText FormatSummaryLine(const char* label, const char* value) const;
-    // Of the current paper as it is turned, in the configured unit, and times `factor`.
-    [[nodiscard]] float GetPaperWidth(float factor) const;
-    [[nodiscard]] float GetPaperLength(float factor) const;
-    void OnHelpContext(const HELPINFO& request) const;
-    void OnHelpContextMenu(LPARAM screenPoint) const;
-    void DeleteDriverValue(const char* name) const;
+    // Saves the current settings under a name that it asks for; true when a profile was added.
+    bool RunSaveAs(HWND parent, CApiCtrlSetCollection* collection);
+    // Stores what the user changes, and returns the profiles-changed flag; false when it was not stored.
+    // `replacedName` receives the name of a profile that a rename replaced.
+    bool EditProfile(HWND parent, const char* profile, std::span<char> replacedName, bool load,
+                     CProfilLinkFromToReg* link);
 
     // The environment (environment.cpp).
 
@@ -127,17 +117,23 @@ public:
     // The list of bindings, modal to `parent`.
     void RunAppProfileDialog(HWND parent);
 
-    // Saving and editing without the profile dialog (capture.cpp, edit_profile.cpp).
+    // Offered to the driver, though the module has no use for them itself (page_extras.cpp,
+    // control_help.cpp, driver_value.cpp, diagnostics.cpp).
 
-    // Saves the current settings under a name that it asks for; true when a profile was added.
-    bool RunSaveAs(HWND parent, CApiCtrlSetCollection* collection);
-    // Stores what the user changes, and returns the profiles-changed flag; false when it was not stored.
-    // `replacedName` receives the name of a profile that a rename replaced.
-    bool EditProfile(HWND parent, const char* profile, std::span<char> replacedName, bool load,
-                     CProfilLinkFromToReg* link);
-
-    // Offered to the driver, though the module has no use for them itself (diagnostics.cpp).
-
+    void UpdatePageWindow(bool redraw) const;
+    void SelectListNode(const ProfileListNode* node) const;
+    void UpdateClientSummary();
+    // As DrawPicture. Without a resource module the bitmap is taken from the help folder's "OEMRes.dll".
+    enum class PictureKind { None = 1, Oem = 2 };
+    bool DrawOemPicture(HDC dc, PictureKind kind, uint16_t bitmapId, int frameId) const;
+    // A line of a summary in plain text, laid out for the hint control.
+    [[nodiscard]] AnsiText FormatSummaryLine(const char* label, const char* value) const;
+    // Of the current paper as it is turned, in the configured unit, and times `factor`.
+    [[nodiscard]] float GetPaperWidth(float factor) const;
+    [[nodiscard]] float GetPaperLength(float factor) const;
+    void OnHelpContext(const HELPINFO& request) const;
+    void OnHelpContextMenu(LPARAM screenPoint) const;
+    void DeleteDriverValue(const char* name) const;
     bool ReadScrambledFlag(const char* name);
     static void DumpDevMode(DevModeView devMode);
 
