@@ -149,7 +149,7 @@ TEST_CASE_FIXTURE(EditorFixture, "an empty list gets its factory default even wh
     PrinterData().Delete("QvProfileData");
     Add([](const ui::Window&) {});
     CHECK(PrinterData().Get("QvProfileData") ==
-          ProfileRecordBytes({"Factory Default", 0, {}, "The settings that the printer came with."}));
+          ProfileRecordBytes({"Factory Default", 0, {}, "Original settings"}));
 }
 
 TEST_CASE_FIXTURE(EditorFixture,
