@@ -3,13 +3,16 @@
 
 // Slot 0 of such an object is Microsoft's deleting destructor. GCC would give a virtual destructor two
 // slots, so there the slot is an ordinary function that follows the same convention.
+#ifdef _MSC_VER
 class CApiObject {
 public:
-#ifdef _MSC_VER
     virtual ~CApiObject() = default;
 
     void Release() { delete this; }
+};
 #else
+class CApiObject {
+public:
     static constexpr unsigned kFreeMemory = 1;
 
     // Destroys the object and, with kFreeMemory, frees it. Returns its former address.
@@ -19,8 +22,8 @@ public:
 
 protected:
     ~CApiObject() = default;
-#endif
 };
+#endif
 
 // Implements slot 0 for `Self`, the final class behind `Interface`.
 template <class Self, class Interface>
