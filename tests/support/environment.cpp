@@ -178,10 +178,11 @@ bool DebugOutput::Contains(const std::string& text) const
 
 TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / UniqueName(L"test-"))
 {
-    remove_all(m_path);
     create_directories(m_path);
 }
 
+// Wine's file dialog opens in the folder last used, by whichever test, and holds on to it until its process
+// ends. Such a folder stays behind, empty.
 TempFolder::~TempFolder()
 {
     std::error_code ignored;

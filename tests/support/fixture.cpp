@@ -1,6 +1,9 @@
 // What most tests start from.
 #include "support/fixture.h"
 
+#include <chrono>
+#include <cstring>
+
 inline namespace test_support {
 
 const refhost::ProfileModule& Module()
@@ -9,10 +12,16 @@ const refhost::ProfileModule& Module()
     return module;
 }
 
+// Wine hands out the same few process ids again and again, so the time tells this process from an earlier
+// one.
 std::wstring UniqueName(const std::wstring& prefix)
 {
+    using namespace std::chrono;
+    static const auto start = static_cast<unsigned>(system_clock::now().time_since_epoch() / milliseconds(1));
     static int count = 0;
-    return prefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++count);
+    char suffix[32];
+    std::snprintf(suffix, sizeof(suffix), "%x-%lx-%d", start, GetCurrentProcessId(), ++count);
+    return prefix + std::wstring(suffix, suffix + std::strlen(suffix));
 }
 
 HostFixture::HostFixture(const refhost::PrinterModel& model)

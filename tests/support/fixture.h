@@ -16,7 +16,7 @@ using refhost::PlainMono;
 // The built DLL, loaded once.
 const refhost::ProfileModule& Module();
 
-// A name that no other test uses, in this process or another.
+// A name that no other test uses, in this run or an earlier one.
 std::wstring UniqueName(const std::wstring& prefix);
 
 struct HostFixture {
