@@ -14,6 +14,9 @@ std::optional<FileEntry> TakeEntry(ByteSpan& rest)
         Terminate(entry->header.strProfileName);
         Terminate(entry->header.strProfileInfo);
         Terminate(entry->header.strModelName);
+        // A name from another code page may come back from a list control as other bytes, and its profile
+        // could then be neither applied nor deleted. So it is known by those bytes from the start.
+        ToAnsi(entry->header.strProfileName, ToWide(entry->header.strProfileName));
     }
     return entry;
 }

@@ -90,6 +90,8 @@ DWORD ZDPROFQVP::AppendEntry(const ProfileListRecord& record)
     DevModeView devMode(stored->Bytes());
     if (!devMode.IsComplete())
         devMode = {};
+    else if (!DefaultDevMode().IsComplete())  // nothing would differ from it, and the settings would be lost
+        return ERROR_CANTREAD;
 
     ByteBuffer sections[kSectionCount];
     if (!BuildSection1(devMode, DefaultDevMode(), sections[kScalarSection]) ||
@@ -118,6 +120,9 @@ DWORD ZDPROFQVP::BuildValueSections(uint32_t number, std::span<const ProfileValu
         const std::optional<ByteBuffer> data = LoadForExport(number, listed.strName, &listed, &type);
         if (!data)
             return ERROR_CANTREAD;
+        // A copy that has been lost must not arrive as an empty value, which would wipe the printer's own.
+        if (data->empty() && listed.dwSize != 0)
+            continue;
         if (!AppendRecord(values, MakeValueEntry(listed.strName, type), *data))
             return ERROR_NOT_ENOUGH_MEMORY;
     }

@@ -79,11 +79,13 @@ TEST_CASE_FIXTURE(FileFixture, "an export is exactly the bytes of the format")
           {"_Setup", {9, 8, 7}},
           {"Default DevMode", ToBytes(mode)},
           {longName, {3}},
+          {"ZdLost", {4}},
           {"ZdEmpty", {}}},
          "Fast",
          12,
          0x00FF8040},
     });
+    PrinterData().Delete("QVP_0004_ZdLost");
     SaveFile(path, Bytes(100000, 0xEE));
 
     REQUIRE(Export({"Draft", "Unknown", "Plain"}));
@@ -164,6 +166,13 @@ TEST_CASE_FIXTURE(FileFixture, "a failed export says why, and leaves the old fil
                                                        : real(printer, name, type, data, rest...);
             });
     }
+    SUBCASE("there are no defaults to compare the settings with")
+    {
+        expected = ERROR_CANTREAD;
+        PrinterData().SeedProfiles({{"A", 1, {{"Default DevMode", ToBytes(host.factoryDefault)}}}});
+        PrinterData().Delete("QVP_0000_Default DevMode");
+        fault = SUBSTITUTE(GetPrinterW, [](auto...) { return FALSE; });
+    }
     ManageProfile file = Manager();
     const NameSlot names[] = {"A"};
     const bool exported = file.ExportProfilesToFile(names, path.c_str());
@@ -204,6 +213,25 @@ TEST_CASE_FIXTURE(FileFixture, "appending keeps a file's entries and its header,
 
     SaveFile(path, Bytes(200, 'x'));
     CHECK_FALSE(store.OpenProfileFile(path.c_str(), 1));
+}
+
+TEST_CASE_FIXTURE(FileFixture, "a name from another code page is known by the bytes that a list gives back")
+{
+    const Substitution japanese[] = {
+        SUBSTITUTE(MultiByteToWideChar, [](auto real, UINT, auto... rest) { return real(932, rest...); }),
+        SUBSTITUTE(WideCharToMultiByte, [](auto real, UINT, auto... rest) { return real(932, rest...); }),
+    };
+    SaveFile(path, qvp::File({{"Caf\xE9", Scalar(6, 2)}, {"\x89\xBA\x8F\x91"}}));
+    ManageProfile file = Manager();
+    REQUIRE(file.OpenProfile(path.c_str(), 2));
+
+    NameSlot names[2] = {};
+    file.GetFileProfileList(names);
+    CHECK(names[0] == "Caf\x81\x45"s);
+    CHECK(names[1] == "\x89\xBA\x8F\x91"s);
+    ProfileEntryHeader header{};
+    file.GetFileProfileHeader(names[0], header);
+    CHECK(header.dwSectionSize[0] == 8);
 }
 
 TEST_CASE_FIXTURE(FileFixture, "paper size and resolution are brought within what the printer offers")
