@@ -290,6 +290,47 @@ TEST_CASE_FIXTURE(Printer, "a file cannot bring passwords, accounts or the modul
     CHECK(ValueNames(Stored("A")) == Names{"PrinterName2", "Other", "Default DevMode"});
 }
 
+TEST_CASE_FIXTURE(Printer,
+                  "a profile with nonsense in every field and list can be shown, applied and deleted")
+{
+    // Texts without an end, indexes and counts beyond any list, and floats that are huge or no number.
+    const auto nonsense = [&](uint8_t fill) {
+        qvp::Entry entry{"A", {}, {}, {}, {}, std::string(512, '%'), fill * 0x01010101U, fill * 0x01010101U};
+        for (uint32_t id = 0; id < 220; ++id) {
+            entry.scalars = entry.scalars + Scalar(id, fill * 0x01010101U);
+            entry.buffers = entry.buffers + Buffer(id, Bytes(1500, fill));
+        }
+        for (const uint16_t id : {1, 10000, 20000, 30000, 40000, 50000, 60000, 60003, 60004}) {
+            Bytes block = qvp::Block(id, Block(id)->dwSize, fill);
+            if (id == 20000)
+                Poke32(block, 16, 1);  // a text watermark, which is looked up and measured
+            entry.buffers = entry.buffers + Buffer(201, block);
+        }
+        for (const char* name : {"ZdWMarkCount", "ZdCPSCount", "QVDuplexDefault"})
+            entry.values = entry.values + Value(name, Bytes(4, fill));
+        for (const char* name : {"ZdWMarkData", "ZdCPSData", "QVColorData2", "CustomMediaName"})
+            entry.values = entry.values + Value(name, Bytes(2 * 948, fill));
+        return qvp::File({entry});
+    };
+
+    const Substitution choice = AlwaysChoosePath();
+    InDialog([&] {
+        for (const uint8_t fill : {0x01, 0x25, 0x7F, 0x80, 0xFF}) {
+            INFO("fill ", int{fill});
+            SaveFile(path, nonsense(fill));
+            dialog.Item(kImport).Click();
+            CHECK(ui::ListView(dialog.Item(1074)).RowCount() > 10);
+            dialog.Item(110).Click();
+            CHECK(Peek8(Main(), 2908) == fill);
+            CHECK(host.devMode.dmSize + host.devMode.dmDriverExtra == 10392);
+            dialog.Item(107).Click();
+            ui::AnswerMessage(IDYES);
+            CHECK(PrinterData().Names("QVP_0001").empty());
+        }
+    });
+    CHECK(HeapValidate(GetProcessHeap(), 0, nullptr));
+}
+
 TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, changes nothing")
 {
     Seed({{"A", 1}});
