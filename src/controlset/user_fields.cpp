@@ -119,6 +119,14 @@ MainView UpgradeMainBlock(MainView main)
     return main;
 }
 
+void DropUnsupportedColorMode(MainView main, OptionView device)
+{
+    const uint16_t mode = main.Get(kColorMode);
+    if ((mode == color_mode::kEconomy && !device.IsSet(options::kColorMode4)) ||
+        (mode == color_mode::kTwoColor && !device.IsSet(options::kColorMode5)))
+        main.Set(kColorMode, color_mode::kAuto);
+}
+
 }  // namespace
 
 UserFields::UserFields(CApiDataManager& data, MainView main, ConfigView configuration)
@@ -154,7 +162,8 @@ void UserFields::PutBackBlocks()
 void UserFields::PutBackLockedSettings(OptionView device, bool extendedModel)
 {
     if (m_config.IsSet(config::kLockColor))
-        PutBackColorMode(device);
+        m_main.PutBack(kColorMode);
+    DropUnsupportedColorMode(m_main.Now(), device);
     m_main.PutBack(kColorLockLifted);
     PutBackUserSwitch(m_main);
     if (m_config.IsSet(config::kLockDuplex) || m_main.Now().IsSet(kPolicyKeepsDuplex))
@@ -165,14 +174,6 @@ void UserFields::PutBackLockedSettings(OptionView device, bool extendedModel)
         PutBackLayout(extendedModel);
     if (m_config.IsSet(config::kLockJobStorage))
         PutBackJobStorage();
-}
-
-void UserFields::PutBackColorMode(OptionView device)
-{
-    const uint16_t mode = m_main.Before().Get(kColorMode);
-    const bool lacking = (mode == color_mode::kEconomy && !device.IsSet(options::kColorMode4)) ||
-                         (mode == color_mode::kTwoColor && !device.IsSet(options::kColorMode5));
-    m_main.Now().Set(kColorMode, lacking ? color_mode::kAuto : mode);
 }
 
 void UserFields::PutBackDuplex()

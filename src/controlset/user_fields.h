@@ -22,7 +22,6 @@ public:
 private:
     static constexpr size_t kSmallBlockReach = 304;
 
-    void PutBackColorMode(OptionView device);
     void PutBackDuplex();
     void PutBackTonerSaving();
     void PutBackLayout(bool extendedModel);

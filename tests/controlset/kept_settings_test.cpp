@@ -181,7 +181,7 @@ TEST_CASE_FIXTURE(KeptFixture, "the colour lock keeps the colour mode")
     CheckApplyKeeps({BitsAt(408, 0x7)});
 }
 
-TEST_CASE("a kept colour mode that the device lacks becomes automatic")
+TEST_CASE("a colour mode that the device lacks becomes automatic, be it the user's or the profile's")
 {
     const struct {
         uint16_t mode;
@@ -191,12 +191,16 @@ TEST_CASE("a kept colour mode that the device lacks becomes automatic")
     for (const auto& c : cases) {
         CAPTURE(c.mode);
         CAPTURE(c.offered);
-        KeptFixture f;
-        f.Lock(7);
-        Poke32(&f.host.options, 214, c.offered);
-        f.adjustUser = [&] { Poke16(f.Main(), 408, c.mode); };
-        f.ApplyOverOpposite();
-        CHECK(Peek16(f.Main(), 408) == c.outcome);
+        for (const bool locked : {true, false}) {
+            CAPTURE(locked);
+            KeptFixture f;
+            PokeBit(&f.host.config, 16, 7, locked);
+            Poke32(&f.host.options, 214, c.offered);
+            Poke16(f.ProfileMain(), 408, locked ? 1 : c.mode);
+            f.adjustUser = [&] { Poke16(f.Main(), 408, locked ? c.mode : 1); };
+            f.ApplyOverOpposite();
+            CHECK(Peek16(f.Main(), 408) == c.outcome);
+        }
     }
 }
 
