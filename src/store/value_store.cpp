@@ -8,6 +8,15 @@ namespace {
 // A guess at a size may itself come from the store, so it is not followed further than this.
 constexpr size_t kLargestGuess = size_t{1} << 20;
 
+// Under the former count, a list that grows anywhere but at its end would lose its last records.
+bool WouldCutOffRecords(ByteSpan former, size_t formerCount, ByteSpan records, size_t count)
+{
+    if (count <= formerCount)
+        return false;
+    const size_t counted = std::min(former.size(), records.size() / count * formerCount);
+    return !std::ranges::equal(former.first(counted), records.first(counted));
+}
+
 }  // namespace
 
 bool ValueStore::Query(const char* name, void* buffer, DWORD& size, DWORD* type) const
@@ -107,17 +116,28 @@ std::optional<ByteBuffer> ReadListBytes(const ValueStore& store, CountedList lis
     return records;
 }
 
-// The data goes first. Readers bound the count by the data, so even if both the count and the undoing are
-// refused, no record is invented and none that should stay is lost.
+// Readers go by the smaller of count and data. The two are written in the order that, even when the second
+// write and the undoing of the first are both refused, invents no record and loses none that should stay.
 bool WriteList(const ValueStore& store, CountedList list, ByteSpan records, size_t count)
 {
-    if (store.ReadDword(list.countName) == count)
+    const std::optional<uint32_t> formerCount = store.ReadDword(list.countName);
+    if (formerCount == count)
         return store.Write(list.dataName, records);
 
+    const auto writeCount = [&] { return store.WriteDword(list.countName, static_cast<uint32_t>(count)); };
     const std::optional<ByteBuffer> former = store.TryRead(list.dataName, records.size() * 2);
+    if (former && formerCount && WouldCutOffRecords(*former, *formerCount, records, count)) {
+        if (!writeCount())
+            return false;
+        if (store.Write(list.dataName, records))
+            return true;
+        store.WriteDword(list.countName, *formerCount);
+        return false;
+    }
+
     if (!store.Write(list.dataName, records))
         return false;
-    if (store.WriteDword(list.countName, static_cast<uint32_t>(count)))
+    if (writeCount())
         return true;
     if (former)
         store.Write(list.dataName, *former);
