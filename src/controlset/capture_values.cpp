@@ -81,15 +81,16 @@ public:
         }
     }
 
-    // Empty when it cannot be read.
-    [[nodiscard]] ByteBuffer Read(const char* name) const
+    // As ValueStore::TryRead: empty when it is absent, nothing when it cannot be read.
+    [[nodiscard]] std::optional<ByteBuffer> TryRead(const char* name) const
     {
         DWORD size = 0;
-        if (Query(name, nullptr, size) != ERROR_SUCCESS)
-            return {};
-        ByteBuffer value(size);
+        const LSTATUS status = Query(name, nullptr, size);
+        if (status == ERROR_FILE_NOT_FOUND || (status == ERROR_SUCCESS && size == 0))
+            return ByteBuffer();
+        ByteBuffer value(status == ERROR_SUCCESS ? size : 0);
         if (value.empty() || Query(name, value.data(), size) != ERROR_SUCCESS)
-            return {};
+            return std::nullopt;
         value.Truncate(size);
         return value;
     }
@@ -132,7 +133,7 @@ bool ApiControlSetProfil::CopyListedValues(const char* profile)
 {
     const ValueStore printerData = ValueStore::PrinterData(Data());
     return std::ranges::all_of(kDriverValues, [&](const char* name) {
-        return CopyDriverValue(profile, name, printerData.Read(name).Bytes());
+        return CopyDriverValue(profile, name, printerData.TryRead(name));
     });
 }
 
@@ -149,12 +150,13 @@ bool ApiControlSetProfil::CopyKeyValues(const char* profile)
     // The profile's values go into this very key, and would shift an enumeration that is under way.
     const std::optional<HeapArray<AnsiText>> names = key.CarriedNames();
     return names && std::ranges::all_of(*names, [&](const char* name) {
-               return CopyDriverValue(profile, name, key.Read(name).Bytes());
+               return CopyDriverValue(profile, name, key.TryRead(name));
            });
 }
 
-// A value without data is left out.
-bool ApiControlSetProfil::CopyDriverValue(const char* profile, const char* name, ByteSpan data)
+// A value without data is left out. One that could not be read fails the capture, which would lack it.
+bool ApiControlSetProfil::CopyDriverValue(const char* profile, const char* name,
+                                          const std::optional<ByteBuffer>& data)
 {
-    return data.empty() || SetProfileValue(profile, NameInProfile(name), data);
+    return data && (data->empty() || SetProfileValue(profile, NameInProfile(name), *data));
 }

@@ -15,23 +15,27 @@ void ApiControlSetProfil::OnEdit()
 {
     m_pLink->SetAddMode(false);
     const int item = m_dialog.list.Focused();
-    EditSelectedProfile();
+    m_bBindingsOnHold = true;
+    const bool changed = EditSelectedProfile();
+    m_bBindingsOnHold = false;
     FillProfileList();
     if (item != ListView::kNone)
         m_dialog.list.Select(item);
-    SyncAppProfiles();
+    if (!SyncAppProfiles() && changed)
+        TellNotStored({m_page.hWindow, ids::kEditProfileTitle});
 }
 
-void ApiControlSetProfil::EditSelectedProfile()
+bool ApiControlSetProfil::EditSelectedProfile()
 {
     const ListView& list = m_dialog.list;
     const int item = list.Focused();
     if (item == ListView::kNone)
-        return;
+        return false;
     AnsiText replaced;
-    EditProfile(m_page.hWindow, list.Text(item), replaced, false, nullptr);
+    const bool changed = EditProfile(m_page.hWindow, list.Text(item), replaced, false, nullptr);
     if (!replaced.empty())
         list.Delete(FindListItem(replaced));
+    return changed;
 }
 
 bool ApiControlSetProfil::EditProfile(HWND parent, const char* profile, std::span<char> replacedName,

@@ -351,7 +351,7 @@ private:
     // edit_profile.cpp
     // Edits the focused profile and shows the outcome: the Edit command, and a double click.
     void OnEdit();
-    void EditSelectedProfile();
+    bool EditSelectedProfile();
     bool StoreEditedProfile(HWND parent, ProfileListNode& stored, const ProfileListRecord& edited,
                             std::span<char> replacedName);
     // The add/edit dialog, with the summary of `stored`, or else of the current settings.
@@ -374,7 +374,7 @@ private:
     bool SaveProfilePrinterRegData(const char* profile);
     bool CopyListedValues(const char* profile);
     bool CopyKeyValues(const char* profile);
-    bool CopyDriverValue(const char* profile, const char* name, ByteSpan data);
+    bool CopyDriverValue(const char* profile, const char* name, const std::optional<ByteBuffer>& data);
 
     // apply.cpp
     void OnApply();
@@ -416,7 +416,7 @@ private:
     ProfileValueWriter* m_pValueWriter = nullptr;  // inside WriteProfileValues
     // Has left the list object for a profile of its name; keeps its values until that list is saved.
     std::optional<ProfileListRecord> m_replacedProfile;
-    bool m_bBindingsOnHold = false;  // the import sees to a replaced profile's bindings itself
+    bool m_bBindingsOnHold = false;  // the command that is running sees to the bindings when it ends
 
     CTreeList m_summaryTree;
 };

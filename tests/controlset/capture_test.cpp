@@ -188,6 +188,33 @@ TEST_CASE_FIXTURE(CommandFixture,
     CHECK(PrinterData().ProfileNames() == Names{"Factory Default", "First"});
 }
 
+TEST_CASE_FIXTURE(CommandFixture, "a driver value that is there but cannot be read fails the capture")
+{
+    PrinterData().Set("ZdFontSub", {1});
+    const auto stored = PrinterData().Snapshot();
+    std::vector<Substitution> surroundings;
+    SUBCASE("in the printer's key")
+    {
+        surroundings = {SUBSTITUTE(RegQueryValueExW, [](auto real, HKEY key, auto name, auto... rest) {
+            return name == L"ZdFontSub"s ? LSTATUS{ERROR_READ_FAULT} : real(key, name, rest...);
+        })};
+    }
+    SUBCASE("on a print server")
+    {
+        const auto failing = [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data,
+                                auto... rest) {
+            return data && name == "ZdFontSub"s ? DWORD{ERROR_READ_FAULT}
+                                                : real(printer, name, type, data, rest...);
+        };
+        surroundings = {PretendServer(), SUBSTITUTE(GetPrinterDataA, failing)};
+    }
+    CHECK(RunSaveAs([] {
+              EnterName(L"New");
+              ui::AnswerMessage(IDOK);
+          }) == 0);
+    CHECK(PrinterData().Snapshot() == stored);
+}
+
 TEST_CASE_FIXTURE(CommandFixture, "the list takes 26 records and no more")
 {
     std::vector<StoredProfile> profiles = {FactoryDefault()};
