@@ -5,24 +5,6 @@ using namespace profile_window;
 
 namespace {
 
-LPARAM InDialog(const Dialog& dialog, POINT screen)
-{
-    ScreenToClient(dialog.Handle(), &screen);
-    return MAKELPARAM(screen.x, screen.y);
-}
-
-void BeginDrag(const Dialog& dialog, const std::vector<int>& rows)
-{
-    dialog.list.SelectRows(rows);
-    NMLISTVIEW start{{dialog.list.Handle(), 1149, static_cast<UINT>(LVN_BEGINDRAG)}, rows[0]};
-    dialog.Send(WM_NOTIFY, 1149, reinterpret_cast<LPARAM>(&start));
-}
-
-void DropOn(const Dialog& dialog, int row)
-{
-    dialog.Send(WM_LBUTTONUP, 0, InDialog(dialog, dialog.list.CenterOf(row)));
-}
-
 // The names' first letters.
 template <class Text>
 std::string Initials(const std::vector<Text>& names)

@@ -34,6 +34,33 @@ struct Dialog : ui::Window {
     ui::ListView summary{Item(1074)};
 };
 
+inline LPARAM InDialog(const Dialog& dialog, POINT screen)
+{
+    ScreenToClient(dialog.Handle(), &screen);
+    return MAKELPARAM(screen.x, screen.y);
+}
+
+inline void BeginDrag(const Dialog& dialog, const std::vector<int>& rows)
+{
+    dialog.list.SelectRows(rows);
+    NMLISTVIEW start{{dialog.list.Handle(), 1149, static_cast<UINT>(LVN_BEGINDRAG)}, rows[0]};
+    dialog.Send(WM_NOTIFY, 1149, reinterpret_cast<LPARAM>(&start));
+}
+
+inline void DropOn(const Dialog& dialog, int row)
+{
+    dialog.Send(WM_LBUTTONUP, 0, InDialog(dialog, dialog.list.CenterOf(row)));
+}
+
+// Acknowledges the message boxes that are waiting, and returns how many there were.
+inline int DismissMessages()
+{
+    int count = 0;
+    for (; ui::FindFrontWindow([](HWND window) { return ui::Window(window).IsMessageBox(); }); ++count)
+        ui::AnswerMessage(IDOK);
+    return count;
+}
+
 struct Fixture : HostFixture {
     // The factory default, then these with the numbers 1, 2 and so on. Each prints 100 + its number copies.
     [[nodiscard]] std::vector<StoredProfile> Profiles(const Names& names) const

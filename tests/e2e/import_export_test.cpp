@@ -49,15 +49,6 @@ struct Printer : HostFixture {
         Run(kImport, path);
     }
 
-    // Spares a test of many imports the file dialog.
-    [[nodiscard]] Substitution AlwaysChoosePath() const
-    {
-        return SUBSTITUTE(GetOpenFileNameW, [this](auto /*real*/, OPENFILENAMEW* request) {
-            std::wcscpy(request->lpstrFile, path.c_str());
-            return TRUE;
-        });
-    }
-
     void Answer(uint32_t textId, uint32_t captionId, int button) const
     {
         const ui::Message message = ui::AnswerMessage(button);
@@ -346,7 +337,7 @@ TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, change
 
         List().SelectRows({});  // or every round would fill the summary
         size_t refusals = 0;
-        const Substitution choice = AlwaysChoosePath();
+        const Substitution choice = AlwaysChooseFile(path);
         const Substitution prompt =
             SUBSTITUTE(MessageBoxW, [&](auto /*real*/, HWND, const wchar_t* text, auto...) {
                 refusals += text == host.String(1789);
@@ -377,7 +368,7 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
         printer.Seed({{"A", 1, {{"ZdOld", {1}}}}});
         printer.Bind("A", 1);
         SaveFile(printer.path, file);
-        const Substitution choice = printer.AlwaysChoosePath();
+        const Substitution choice = AlwaysChooseFile(printer.path);
         printer.InDialog([&] {
             printer.host.RefuseWrite(n);
             printer.dialog.Item(kImport).Click();

@@ -1,6 +1,8 @@
 // Surroundings that a test cannot simply have.
 #include "support/environment.h"
 
+#include <commdlg.h>
+
 #include <fstream>
 #include <utility>
 
@@ -117,6 +119,17 @@ Substitution PretendProgram(const std::string& path)
     return std::make_shared<std::pair<Substitution, Substitution>>(
         SUBSTITUTE(GetModuleFileNameA, ReportProgram<char>(path)),
         SUBSTITUTE(GetModuleFileNameW, ReportProgram<wchar_t>(path)));
+}
+
+Substitution AlwaysChooseFile(const std::filesystem::path& file)
+{
+    const auto choose = [file](OPENFILENAMEW* request) {
+        refhost::CopyCut(request->lpstrFile, request->nMaxFile, file.wstring());
+        return TRUE;
+    };
+    return std::make_shared<std::pair<Substitution, Substitution>>(
+        SUBSTITUTE(GetOpenFileNameW, [=](auto /*real*/, auto request) { return choose(request); }),
+        SUBSTITUTE(GetSaveFileNameW, [=](auto /*real*/, auto request) { return choose(request); }));
 }
 
 NetworkPrinter::NetworkPrinter(HostFixture& fixture, const std::string& port) : m_fixture(fixture)

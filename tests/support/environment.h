@@ -13,6 +13,9 @@ inline namespace test_support {
 // The path of the running program, such as "C:\\Windows\\Explorer.EXE".
 [[nodiscard]] Substitution PretendProgram(const std::string& path);
 
+// Answers the wide open and save dialogs without showing them, for tests that would see many.
+[[nodiscard]] Substitution AlwaysChooseFile(const std::filesystem::path& file);
+
 // Makes the fixture's printer the connection "\\server\<its name>" on the given port. Under its key name for
 // network ports, ",,server,<its name>", lies the same data as in HostFixture::PrinterData.
 class NetworkPrinter {

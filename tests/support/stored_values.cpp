@@ -85,6 +85,14 @@ std::map<std::string, Bytes> StoredValues::Snapshot() const
     return values;
 }
 
+void StoredValues::Restore(const std::map<std::string, Bytes>& snapshot) const
+{
+    for (const std::string& name : Names())
+        Delete(name);
+    for (const auto& [name, data] : snapshot)
+        Set(name, data);
+}
+
 void StoredValues::SeedProfiles(const std::vector<StoredProfile>& profiles) const
 {
     Bytes list;
@@ -106,19 +114,26 @@ std::vector<StoredProfile> StoredValues::Profiles() const
 {
     std::vector<StoredProfile> profiles;
     for (const Bytes& record : ListRecords(*this)) {
-        StoredProfile& profile = profiles.emplace_back(StoredProfile{.name = PeekText(record, 0),
-                                                                     .number = Peek32(record, 552),
-                                                                     .comment = PeekText(record, 32),
-                                                                     .icon = Peek32(record, 544),
-                                                                     .color = Peek32(record, 548)});
-        if (!Has(ProfileIndexName(profile.number)))
-            continue;
-        for (const Bytes& entry : Split(Get(ProfileIndexName(profile.number)), kEntrySize)) {
-            const std::string name = PeekText(entry, 0);
-            profile.values.emplace_back(name, Get(ProfileValueName(profile.number, name)));
-        }
+        profiles.push_back({.name = PeekText(record, 0),
+                            .number = Peek32(record, 552),
+                            .values = ProfileValues(Peek32(record, 552)),
+                            .comment = PeekText(record, 32),
+                            .icon = Peek32(record, 544),
+                            .color = Peek32(record, 548)});
     }
     return profiles;
+}
+
+std::vector<std::pair<std::string, Bytes>> StoredValues::ProfileValues(uint32_t number) const
+{
+    std::vector<std::pair<std::string, Bytes>> values;
+    if (!Has(ProfileIndexName(number)))
+        return values;
+    for (const Bytes& entry : Split(Get(ProfileIndexName(number)), kEntrySize)) {
+        const std::string name = PeekText(entry, 0);
+        values.emplace_back(name, Get(ProfileValueName(number, name)));
+    }
+    return values;
 }
 
 std::vector<std::string> StoredValues::ProfileNames() const

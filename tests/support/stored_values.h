@@ -33,12 +33,14 @@ public:
 
     [[nodiscard]] std::vector<std::string> Names(const std::string& prefix = "") const;  // sorted
     [[nodiscard]] std::map<std::string, Bytes> Snapshot() const;
+    void Restore(const std::map<std::string, Bytes>& snapshot) const;  // and deletes all other values
 
     // Replaces the profile list, and stores each profile's values with their index.
     void SeedProfiles(const std::vector<StoredProfile>& profiles) const;
     // The profile list with the values of each index. Throws when count, index and data disagree.
     [[nodiscard]] std::vector<StoredProfile> Profiles() const;
     [[nodiscard]] std::vector<std::string> ProfileNames() const;
+    [[nodiscard]] std::vector<std::pair<std::string, Bytes>> ProfileValues(uint32_t number) const;
 
 private:
     refhost::UniqueKey m_key;
