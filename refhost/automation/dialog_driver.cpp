@@ -54,7 +54,7 @@ public:
     explicit Run(const std::function<void()>& script) : m_script(script) { g_run = this; }
     ~Run()
     {
-        KillTimer(nullptr, m_timer);
+        DestroyWindow(m_hTimerWindow);
         DeleteFiber(m_scriptFiber);
         ConvertFiberToThread();
         g_run = nullptr;
@@ -90,7 +90,25 @@ private:
         g_run->Pause(nullptr);
     }
 
-    static void CALLBACK OnIdle(HWND /*window*/, UINT /*message*/, UINT_PTR /*timer*/, DWORD /*time*/)
+    // A window's timer, since the system swallows a crash inside a timer procedure, where the actions run.
+    static HWND StartTimer()
+    {
+        HWND window =
+            CreateWindowW(L"Static", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TimerWindowProc));
+        SetTimer(window, 1, USER_TIMER_MINIMUM, nullptr);
+        return window;
+    }
+
+    static LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_TIMER)
+            return DefWindowProcW(window, message, wParam, lParam);
+        OnIdle();
+        return 0;
+    }
+
+    static void OnIdle()
     {
         if (!g_run)
             return;
@@ -140,7 +158,7 @@ private:
     std::vector<HWND> m_earlierWindows = VisibleWindows();
     void* m_mainFiber = ConvertThreadToFiber(nullptr);
     void* m_scriptFiber = CreateFiber(0, ScriptMain, nullptr);
-    UINT_PTR m_timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnIdle);
+    HWND m_hTimerWindow = StartTimer();
     int m_stuckTurns = 0;
     bool m_bInScript = false;
     bool m_bScriptEnded = false;
