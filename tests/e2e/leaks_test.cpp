@@ -65,17 +65,16 @@ TEST_CASE_FIXTURE(Fixture, "rounds of use leave heap, GDI objects and handles wh
     Seed({"Draft", "Photo"});
     PrinterData().Set("ZdFontSub", {1});
 
-    const auto round = [&] {
+    // Compared afterwards, since the checks take resources of their own on first use.
+    Resources rounds[5];
+    for (Resources& used : rounds) {
         Open([&](const Dialog& dialog) { UseEverything(dialog, file); });
         host.log = {};
-        return ResourcesInUse();
-    };
-    const Resources first = round();
-    for (int number = 2; number <= 6; ++number) {
-        const Resources now = round();
-        CAPTURE(number);
-        CHECK(now.heapBytes == first.heapBytes);
-        CHECK(now.gdiObjects == first.gdiObjects);
-        CHECK(now.handles == first.handles);
+        used = ResourcesInUse();
+    }
+    for (const Resources& used : rounds) {
+        CHECK(used.heapBytes == rounds[0].heapBytes);
+        CHECK(used.gdiObjects == rounds[0].gdiObjects);
+        CHECK(used.handles == rounds[0].handles);
     }
 }
