@@ -1,7 +1,7 @@
 // The merge of one custom paper into a list, for both forms of its records. Plain C++.
 #include "store/profile_file/paper_merge.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -89,8 +89,7 @@ void SortCustomPapers(Papers<Char> list)
 template <class Char>
 bool SettleName(Papers<Char> list, CustomPaper<Char>& paper, PaperNaming naming)
 {
-    char suffix[16] = "";
-    AppendSuffix(paper, suffix, naming);  // which terminates it
+    AppendSuffix(paper, "", naming);  // which terminates it
 
     CustomPaper<Char> stem = paper;
     unsigned number = 0;
@@ -98,7 +97,8 @@ bool SettleName(Papers<Char> list, CustomPaper<Char>& paper, PaperNaming naming)
         const CustomPaperSize& size = list[*position].size;
         if (size.dwFirst == paper.size.dwFirst && size.dwSecond == paper.size.dwSecond)
             return true;
-        const size_t suffixLength = std::snprintf(suffix, sizeof(suffix), "_%u", number);
+        char suffix[16] = "_";
+        const size_t suffixLength = std::to_chars(suffix + 1, std::end(suffix) - 1, number).ptr - suffix;
         const bool fits = FittingLength(stem, kLongestName, naming) + suffixLength <= kLongestName;
         paper = stem;
         AppendSuffix(paper, suffix, naming);
