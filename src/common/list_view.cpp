@@ -122,3 +122,21 @@ void ListView::SetBackground(COLORREF color) const
     Send(LVM_SETBKCOLOR, 0, color);
     Send(LVM_SETTEXTBKCOLOR, 0, color);
 }
+
+// A hidden list is left alone: switching its painting on would show it.
+RedrawPause::RedrawPause(HWND list, Repaint repaint)
+    : m_list((GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE) ? list : nullptr), m_repaint(repaint)
+{
+    if (m_list)
+        m_list.Send(WM_SETREDRAW, FALSE);
+}
+
+RedrawPause::~RedrawPause()
+{
+    if (!m_list)
+        return;
+    m_list.Send(WM_SETREDRAW, TRUE);
+    InvalidateRect(m_list.Window(), nullptr, TRUE);
+    if (m_repaint == Repaint::AtOnce)
+        UpdateWindow(m_list.Window());
+}

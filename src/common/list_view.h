@@ -56,3 +56,18 @@ private:
 
     HWND m_hWindow = nullptr;
 };
+
+// Keeps a list from laying itself out and painting after every row, and paints it once at the end.
+class RedrawPause {
+public:
+    enum class Repaint { WhenIdle, AtOnce };
+
+    explicit RedrawPause(HWND list, Repaint repaint = Repaint::WhenIdle);
+    RedrawPause(const RedrawPause&) = delete;
+    RedrawPause& operator=(const RedrawPause&) = delete;
+    ~RedrawPause();
+
+private:
+    ListView m_list;
+    Repaint m_repaint;
+};

@@ -32,10 +32,13 @@ bool ApiControlSetProfil::SaveCurrentAsProfile(HWND parent)
     ProfileListRecord profile{};
     if (!RunAddProfileDialog(parent, profile))
         return false;
-    return StoreNewProfile({parent, ids::kAddProfileTitle}, profile, [&] {
+    const bool stored = StoreNewProfile({parent, ids::kAddProfileTitle}, profile, [&] {
         return SaveProfileDevMode(profile.strProfileName) &&
                SaveProfilePrinterRegData(profile.strProfileName);
     });
+    if (stored)
+        ShowNewProfiles({&profile, 1});
+    return stored;
 }
 
 bool ApiControlSetProfil::SaveProfileDevMode(const char* profile)

@@ -31,6 +31,7 @@ void ApiControlSetProfil::FillProfileList()
     if (!m_dialog.list || !m_pLink)
         return;
     m_dialog.list.DeleteAll();
+    const RedrawPause pause(m_dialog.list.Window());
     const bool hideFactoryDefault = m_env.config.IsSet(config::kHideFactoryDefault);
     const char* lastComment = nullptr;
     for (const ProfileListNode& profile : m_pLink->Records()) {

@@ -130,12 +130,18 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
     }
     file.GetFileProfileList(names);
 
+    // New items cost more than their values unless they come together: before a prompt, or at the end.
+    ProfileListRecord unshown[kMaxProfileRecords];
+    int unshownCount = 0;
+    const auto updateList = [&] { ShowNewProfiles(std::span(unshown, std::exchange(unshownCount, 0))); };
+
     // A factory default that is hidden takes up a record, but no item.
     const int mostItems = static_cast<int>(kMaxProfiles) - m_env.config.IsSet(config::kHideFactoryDefault);
     for (const NameSlot& name : names) {
         if (!name[0])
             continue;
-        if (m_dialog.list.Count() > mostItems) {
+        if (m_dialog.list.Count() + unshownCount > mostItems) {
+            updateList();
             Ask(m_page.hWindow, kListFull, static_cast<int>(kMaxProfiles));
             return;
         }
@@ -144,11 +150,20 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
         const ProfileListRecord record = ListRecordOf(entry, 0);
         TraceRecord(record);
 
+        const bool nameInUse = m_pLink->FindProfile(record.strProfileName) != nullptr;
+        if (nameInUse)
+            updateList();
         const ImportChoice choice = ResolveImportName(m_page.hWindow, record, &name + 1 == names.end());
-        if (choice == ImportChoice::Stop ||
-            (choice == ImportChoice::Take && !StoreImportedEntry(file, entry)))
+        if (choice == ImportChoice::Skip)
+            continue;
+        if (choice == ImportChoice::Stop || !StoreImportedEntry(file, entry))
             return;
+        if (!nameInUse)
+            unshown[unshownCount++] = record;
     }
+    m_dialog.bSummaryHeld = true;  // the command ends by filling it
+    updateList();
+    m_dialog.bSummaryHeld = false;
 }
 
 ApiControlSetProfil::ImportChoice
@@ -169,12 +184,13 @@ ApiControlSetProfil::ResolveImportName(HWND owner, const ProfileListRecord& reco
     }
 }
 
-// False when the user has been told of a failure.
+// False when the user has been told of a failure. A replacement is shown at once.
 bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry)
 {
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
+    const ProfileListRecord record = ListRecordOf(entry, 0);
     const auto store = [&] {
-        return StoreNewProfile(command, ListRecordOf(entry, 0),
+        return StoreNewProfile(command, record,
                                [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); });
     };
     const ProfileListNode* replaced = m_pLink->FindProfile(entry.strProfileName);
@@ -188,6 +204,8 @@ bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileE
     m_bBindingsOnHold = true;
     const bool stored = store() && (!keepsNumber || store());
     m_bBindingsOnHold = false;
+    if (stored)
+        ShowNewProfiles({&record, 1});
 
     const bool bindingsFollowed = SyncAppProfiles();
     if (stored && !bindingsFollowed)

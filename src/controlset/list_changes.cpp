@@ -81,26 +81,30 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
 bool ApiControlSetProfil::CommitNewProfile(CommandContext command, const ProfileListRecord& record,
                                            bool valuesStored)
 {
-    if (valuesStored && StoreList(command)) {
-        ShowNewProfile(record);
+    if (valuesStored && StoreList(command))
         return true;
-    }
     ReloadList();
     DiscardValues(record);
     TellNotStored(command);
     return false;
 }
 
-void ApiControlSetProfil::ShowNewProfile(const ProfileListRecord& record)
+void ApiControlSetProfil::ShowNewProfiles(std::span<const ProfileListRecord> records)
 {
     const ListView& list = m_dialog.list;
-    if (!list)
+    if (!list || records.empty())
         return;
-    if (const int replaced = list.IndexOf(record.strProfileName); replaced != ListView::kNone)
-        list.Delete(replaced);
+    int item = ListView::kNone;
+    {
+        const RedrawPause pause(list.Window());
+        for (const ProfileListRecord& record : records) {
+            if (const int replaced = list.IndexOf(record.strProfileName); replaced != ListView::kNone)
+                list.Delete(replaced);
+            item = InsertProfileItem(record.strProfileName, record.nProfileIcon);
+        }
+    }
 
-    const int item = InsertProfileItem(record.strProfileName, record.nProfileIcon);
-    SetItemText(m_env.text, m_page.hWindow, profile_dlg::kHint, record.strProfileInfo);
+    SetItemText(m_env.text, m_page.hWindow, profile_dlg::kHint, records.back().strProfileInfo);
     list.Deselect(ListView::kNone);
     if (item != ListView::kNone)
         list.Select(item);

@@ -334,12 +334,13 @@ private:
     bool SaveList(CommandContext command);
     // The one road into the list. The record gets a number without values, and takes the place of a profile
     // of its name, which loses its values and bindings only once the new one is stored. `writeValues` stores
-    // the values with SetProfileValue, and says whether it did. The new profile ends up selected.
+    // the values with SetProfileValue, and says whether it did.
     template <class Write>
     bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues);
     bool EnterNewProfile(CommandContext command, ProfileListRecord& record);
     bool CommitNewProfile(CommandContext command, const ProfileListRecord& record, bool valuesStored);
-    void ShowNewProfile(const ProfileListRecord& record);
+    // Gives the profiles just stored their items, and selects the last.
+    void ShowNewProfiles(std::span<const ProfileListRecord> records);
     // Frees the name in the list object. The factory default's is never freed.
     bool RemoveReplacedProfile(CommandContext command, const char* name);
     // Deletes the values of a profile that has left the stored list.

@@ -15,31 +15,6 @@ constexpr char kCustomMediaNamesValue[] = "CustomMediaName";
 template <class Char>
 using WorkingText = TextBuffer<Char, 1024>;
 
-// Keeps the list from laying itself out and painting after every row, and paints it once at the end.
-class RedrawPause {
-public:
-    // A hidden list is left alone: switching its painting on would show it.
-    explicit RedrawPause(HWND list) : m_list((GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE) ? list : nullptr)
-    {
-        if (m_list)
-            m_list.Send(WM_SETREDRAW, FALSE);
-    }
-    RedrawPause(const RedrawPause&) = delete;
-    RedrawPause& operator=(const RedrawPause&) = delete;
-
-    ~RedrawPause()
-    {
-        if (!m_list)
-            return;
-        m_list.Send(WM_SETREDRAW, TRUE);
-        InvalidateRect(m_list.Window(), nullptr, TRUE);
-        UpdateWindow(m_list.Window());
-    }
-
-private:
-    ListView m_list;
-};
-
 class ListSink final : public RowSink {
 public:
     ListSink(CDisplayProfile& summary, HWND list, RowForm form, UINT codePage)
@@ -144,7 +119,7 @@ void CDisplayProfile::UpdateListView(HWND list, const char* profile, uint32_t nu
 {
     CApiDataManager& data = *m_pHost->GetDataManager();
     m_hList = list;
-    const RedrawPause pause(list);
+    const RedrawPause pause(list, RedrawPause::Repaint::AtOnce);
     Clear(list);
 
     // A store settles its defaults when it is made, and they may have changed since the last fill.
@@ -174,7 +149,7 @@ void CDisplayProfile::UpdateListViewClient(HWND list, const char* profile, uint3
 {
     CApiDataManager& data = *m_pHost->GetDataManager();
     m_hList = list;
-    const RedrawPause pause(list);
+    const RedrawPause pause(list, RedrawPause::Repaint::AtOnce);
     Clear(list);
 
     ListSink sink(*this, list, RowForm::Narrow, m_text.CodePage());

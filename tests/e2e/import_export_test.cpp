@@ -215,8 +215,8 @@ TEST_CASE_FIXTURE(Printer, "a name clash replaces, skips or stops, and the last 
 
         Import(file);
         ui::AnswerMessage(IDYES);
-        CHECK(ui::AnswerMessage(IDNO).buttons == std::vector{IDYES, IDNO});
         CHECK(List().Column() == std::vector<std::wstring>{L"Factory Default", L"C", L"A", L"B"});
+        CHECK(ui::AnswerMessage(IDNO).buttons == std::vector{IDYES, IDNO});
     });
     CHECK(PrinterData().ProfileNames() == Names{"Factory Default", "C", "A", "B"});
     CHECK(PrinterData().Names("QVP_0001") == Names{"QVP_0001", "QVP_0001_Default DevMode", "QVP_0001_ZdNew"});
@@ -262,6 +262,7 @@ TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once"
 
     InDialog([&] {
         Import(qvp::File({{"Fits"}, {"Too many"}, {"Far too many"}}));
+        CHECK(List().Column().back() == L"Fits");
         CHECK(Mentions(ui::AnswerMessage(IDOK), L"25"));
         dialog.Send(WM_COMMAND, kImport);  // opens nothing
     });
