@@ -305,7 +305,7 @@ TEST_CASE_FIXTURE(Printer,
         return qvp::File({entry});
     };
 
-    const Substitution choice = AlwaysChoosePath();
+    const Substitution choice = AlwaysChooseFile(path);
     InDialog([&] {
         for (const uint8_t fill : {0x01, 0x25, 0x7F, 0x80, 0xFF}) {
             INFO("fill ", int{fill});
