@@ -42,7 +42,7 @@ template <class Result, class... Arguments, class Handler>
         throw std::logic_error(std::string(name) + " already has this substitute");
 
     current = new Active{std::move(handler), {name, reinterpret_cast<void*>(function)}};
-    const Substitution active(current, [](Active* ended) {
+    Substitution active(current, [](Active* ended) {
         delete ended;
         current = nullptr;
     });
