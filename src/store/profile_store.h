@@ -214,6 +214,8 @@ private:
     std::optional<AnsiText> ValueFilePath(uint32_t number, const char* name);
     std::optional<HeapArray<ProfileValueEntry>> ReadValueIndex(uint32_t number);
     DWORD ValueSize(uint32_t number, const char* name);
+    void NoteReportedSize(uint32_t number, const char* name, DWORD size);
+    [[nodiscard]] std::optional<DWORD> ReportedSize(uint32_t number, const char* name) const;
     bool WriteValueData(uint32_t number, const char* name, ByteSpan data, DWORD type);
     void DeleteValueData(uint32_t number, const char* name);
 
@@ -235,6 +237,13 @@ private:
     UniquePrinter m_ownPrinter;  // m_env.hPrinter, when set-up opened it
     ByteBuffer m_defaultDevMode;
     HeapArray<ProfileListRecord> m_cachedList;
+    // The sizes that ReadProfileValue reported, for which its callers made their buffers.
+    struct ReportedValueSize {
+        uint32_t dwNumber;
+        DWORD dwSize;
+        char strName[sizeof(ProfileValueEntry::strName)];
+    };
+    HeapArray<ReportedValueSize> m_reportedSizes;
     std::unique_ptr<OpenFile> m_pFile;
     DWORD m_dwFileError = ERROR_SUCCESS;
 };

@@ -185,18 +185,55 @@ bool ZDPROFQVP::DeleteProfileValues(uint32_t number)
 
 // Reading and writing by name.
 
+// A caller sizes its buffer by the first step. The value can grow before the second, in another window or
+// process, so the second copies nothing that would not fit the size reported to it.
 DWORD ZDPROFQVP::ReadProfileValue(const char* profile, int32_t number, const char* name, void* buffer,
                                   DWORD* size, DWORD* type)
 {
     const uint32_t resolved = ResolveNumber(profile, number);
-    if (!buffer)
-        return ValueSize(resolved, name);
+    if (!buffer) {
+        const DWORD found = ValueSize(resolved, name);
+        NoteReportedSize(resolved, name, found);
+        return found;
+    }
 
-    const ByteBuffer data = LoadProfileValue(resolved, name, 0, type);
+    const std::optional<DWORD> room = ReportedSize(resolved, name);
+    if (!room)
+        return 0;
+    DWORD storedType = 0;
+    const ByteBuffer data = LoadProfileValue(resolved, name, *room, &storedType);
+    if (data.empty() || data.size() > *room)
+        return 0;
     std::ranges::copy(data, static_cast<uint8_t*>(buffer));
-    if (size && !data.empty())
+    if (size)
         *size = static_cast<DWORD>(data.size());
+    if (type)
+        *type = storedType;
     return static_cast<DWORD>(data.size());
+}
+
+void ZDPROFQVP::NoteReportedSize(uint32_t number, const char* name, DWORD size)
+{
+    if (!name || std::strlen(name) >= sizeof(ReportedValueSize::strName))
+        return;  // no value has such a name, and a read of it copies nothing
+    for (ReportedValueSize& reported : m_reportedSizes) {
+        if (reported.dwNumber == number && std::strcmp(reported.strName, name) == 0) {
+            reported.dwSize = size;
+            return;
+        }
+    }
+    ReportedValueSize reported{number, size, {}};
+    CopyText(reported.strName, name);
+    (void)m_reportedSizes.Append(reported);  // without memory the value counts as never sized
+}
+
+std::optional<DWORD> ZDPROFQVP::ReportedSize(uint32_t number, const char* name) const
+{
+    for (const ReportedValueSize& reported : m_reportedSizes) {
+        if (name && reported.dwNumber == number && std::strcmp(reported.strName, name) == 0)
+            return reported.dwSize;
+    }
+    return std::nullopt;
 }
 
 DWORD ZDPROFQVP::ReadProfileValueByName(const char* profile, const char* name, void* buffer, DWORD* size,

@@ -49,6 +49,7 @@ TEST_CASE("a value is written, read and deleted on the route that the storage ru
         DWORD size = 99;
         DWORD type = 99;
         CHECK(store.ReadProfileValue("", 3, "ZdOther", &value, &size, &type) == 0);
+        CHECK(store.ReadProfileValue("", 3, "ZdCount", nullptr, &size, &type) == 4);
         CHECK((size == 99 && type == 99));
         CHECK(store.ReadProfileValue("", 3, "ZdCount", &value, &size, &type) == 4);
         CHECK((value == 7 && size == 4));
@@ -56,6 +57,46 @@ TEST_CASE("a value is written, read and deleted on the route that the storage ru
 
         CHECK(store.DeleteProfileValues("", 3));
         CHECK(used.Names("QVP_").empty());
+    }
+}
+
+TEST_CASE_FIXTURE(HostFixture, "a read copies no more than the size that the store last reported for it")
+{
+    PrinterData().SeedProfiles(
+        {{"Standard", 0}, {"Draft", 4, {{"ZdValue", {1, 2, 3}}, {"ZdOther", Bytes(8)}}}});
+    struct Sized {
+        const char* profile;
+        int number;
+        const char* name;
+    };
+    const struct {
+        std::optional<Sized> sized;  // the size asked before another process changes the value
+        Bytes storedThen;
+        DWORD result;
+    } cases[] = {
+        {std::nullopt, {1, 2, 3}, 0},
+        {Sized{"Draft", -1, "ZdOther"}, {1, 2, 3}, 0},
+        {Sized{"Standard", 0, "ZdValue"}, {1, 2, 3}, 0},
+        {Sized{"Draft", -1, "ZdValue"}, {1, 2, 3, 4}, 0},
+        {Sized{"Draft", -1, "ZdValue"}, {1, 2, 3}, 3},
+        {Sized{"", 4, "ZdValue"}, {5, 6}, 2},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        ZDPROFQVP store(host);
+        if (c.sized)
+            store.ReadProfileValue(c.sized->profile, c.sized->number, c.sized->name, nullptr, nullptr,
+                                   nullptr);
+        PrinterData().Set("QVP_0004_ZdValue", c.storedThen);
+
+        Bytes buffer(7, 0xEE);
+        DWORD size = 99;
+        DWORD type = 99;
+        CHECK(store.ReadProfileValue("Draft", -1, "ZdValue", buffer.data(), &size, &type) == c.result);
+        const Bytes copied(c.storedThen.begin(), c.storedThen.begin() + c.result);
+        CHECK(buffer == copied + Bytes(7 - c.result, 0xEE));
+        CHECK(size == (c.result ? c.result : 99));
+        CHECK(type == (c.result ? 0 : 99));
     }
 }
 
