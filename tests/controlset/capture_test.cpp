@@ -156,6 +156,37 @@ TEST_CASE_FIXTURE(CommandFixture, "a capture copies the driver's values by their
     CHECK(PrinterData().Get("QVP_0001_ZdWMarkData") == TextBytes("ZdWMarkData"));
 }
 
+TEST_CASE_FIXTURE(CommandFixture,
+                  "from a print server a capture asks for the 43 driver values, in their order")
+{
+    // clang-format off
+    const Names listed = {
+        "Setup", "ZdColorListCheck", "ZdColorListLength", "ZdColorList",                        // 1-4
+        "ZdCPSCount", "ZdCPSData", "ZdWMarkCount", "ZdWMarkData", "ZdPredefWMarkReverse",       // 5-9
+        "ZdSecurityPkgSWMCount", "ZdSecurityPkgSWMData", "ZdPredefSecPkgSWMReverse",            // 10-12
+        "ZdSecurityWmarkCount", "ZdSecurityWmarkData", "ZdSecurityPkgIDTCount",                 // 13-15
+        "ZdSecurityPkgIDTData", "ZdManageListCount", "ZdManageList", "ZdManageListA",           // 16-19
+        "ZdManageList2", "ZdManageList2A", "ZdUBOXCount", "ZdUBOXData2A", "ZdUBOXData2",        // 20-24
+        "ZdUBOXData", "ZdUBoxSortInfo", "ZdUBOXTime", "ZdVMBCount", "ZdVMBData", "ZdVMBData2",  // 25-30
+        "ZdVMBTime", "ZdManageUserIDListCount", "ZdManageUserIDSupport", "ZdManageUserIDList",  // 31-34
+        "ZdManageUserIDListA", "ZdUserIDSortInfo", "ZdPrologEpilogCount", "ZdPrologEpilogData", // 35-38
+        "ZdOverlayCount", "ZdOverlayData", "ZdFontSub", "QVColorData2", "ZdFormToTray",         // 39-43
+    };
+    // clang-format on
+    REQUIRE(listed.size() == 43);
+    for (const std::string& name : listed)
+        PrinterData().Set(name, TextBytes(name));
+    const Substitution server = PretendServer();
+
+    SaveAs(L"New");
+    const StoredProfile saved = PrinterData().Profiles().at(1);
+    Names expected = {"Default DevMode", "_Setup"};
+    expected.insert(expected.end(), listed.begin() + 1, listed.end());
+    REQUIRE(ValueNames(saved) == expected);
+    for (size_t i = 1; i < saved.values.size(); ++i)
+        CHECK(saved.values[i].second == TextBytes(listed[i - 1]));
+}
+
 TEST_CASE_FIXTURE(CommandFixture, "a capture into the per-user store copies the user's values")
 {
     const Substitution server = PretendServer();
