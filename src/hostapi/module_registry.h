@@ -1,6 +1,7 @@
 // The host's registry of feature modules, and the commands with which it manages this one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 enum class ModuleCommand : uint32_t { Install = 601, Uninstall = 602, Unsupported = 603, QueryState = 604 };
@@ -31,6 +32,16 @@ struct FeatureSetEntry {
     uint8_t reserved[6];
 };
 static_assert(sizeof(FeatureSetEntry) == 160);
+static_assert(offsetof(FeatureSetEntry, strFeatureModule) == 4);
+static_assert(offsetof(FeatureSetEntry, strFeatureClass) == 36);
+static_assert(offsetof(FeatureSetEntry, strControlModule) == 68);
+static_assert(offsetof(FeatureSetEntry, strControlClass) == 100);
+static_assert(offsetof(FeatureSetEntry, dwFeatureId) == 132);
+static_assert(offsetof(FeatureSetEntry, dwFlags) == 136);
+static_assert(offsetof(FeatureSetEntry, dwReserved) == 140);
+static_assert(offsetof(FeatureSetEntry, qwModuleStamp) == 144);
+static_assert(offsetof(FeatureSetEntry, wPrivateBlockId) == 152);
+static_assert(offsetof(FeatureSetEntry, reserved) == 154);
 
 // Filled by ModuleCommand::QueryState.
 struct ModuleStateInfo {
@@ -41,6 +52,10 @@ struct ModuleStateInfo {
     uint64_t qwStoredStamp;  // 0 when not installed
 };
 static_assert(sizeof(ModuleStateInfo) == 552);
+static_assert(offsetof(ModuleStateInfo, bFilled) == 520);
+static_assert(offsetof(ModuleStateInfo, qwCurrentStamp) == 528);
+static_assert(offsetof(ModuleStateInfo, state) == 536);
+static_assert(offsetof(ModuleStateInfo, qwStoredStamp) == 544);
 
 class CApiModuleRegistry {
 public:

@@ -30,3 +30,8 @@ struct PrivateDataBlockHeader {
 };
 #pragma pack(pop)
 static_assert(sizeof(PrivateDataBlockHeader) == 16);
+static_assert(offsetof(PrivateDataBlockHeader, wId) == 4);
+static_assert(offsetof(PrivateDataBlockHeader, wIdReserved) == 6);
+static_assert(offsetof(PrivateDataBlockHeader, wVersion) == 8);
+static_assert(offsetof(PrivateDataBlockHeader, wVersionReserved) == 10);
+static_assert(offsetof(PrivateDataBlockHeader, dwSize) == 12);

@@ -24,6 +24,10 @@ struct ProfileListRecord {
     uint32_t nProfRegNum;  // names the profile's stored values
 };
 static_assert(sizeof(ProfileListRecord) == 556);
+static_assert(offsetof(ProfileListRecord, strProfileInfo) == 32);
+static_assert(offsetof(ProfileListRecord, nProfileIcon) == 544);
+static_assert(offsetof(ProfileListRecord, rgbIconColor) == 548);
+static_assert(offsetof(ProfileListRecord, nProfRegNum) == 552);
 
 struct ProfileListNode : ProfileListRecord {
     ProfileListNode* pNext;
@@ -37,6 +41,8 @@ struct ProfileValueEntry {
     uint32_t dwSize;
 };
 static_assert(sizeof(ProfileValueEntry) == 268);
+static_assert(offsetof(ProfileValueEntry, dwType) == 260);
+static_assert(offsetof(ProfileValueEntry, dwSize) == 264);
 
 // One record of "QvProfileAppData": a program bound to a profile.
 struct AppProfileRecord {
@@ -49,3 +55,9 @@ struct AppProfileRecord {
     uint8_t reserved[3];
 };
 static_assert(sizeof(AppProfileRecord) == 616);
+static_assert(offsetof(AppProfileRecord, strProfileInfo) == 32);
+static_assert(offsetof(AppProfileRecord, strAppName) == 544);
+static_assert(offsetof(AppProfileRecord, strAppExe) == 576);
+static_assert(offsetof(AppProfileRecord, nProfRegNum) == 608);
+static_assert(offsetof(AppProfileRecord, bFlag) == 612);
+static_assert(offsetof(AppProfileRecord, reserved) == 613);

@@ -3,6 +3,7 @@
 
 #include "hostapi/text_buffer.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // In a device mode, dmPaperSize kFirstCustomPaper + i names the list's record i.
@@ -24,3 +25,7 @@ struct CustomPaper {
 using CustomPaperRecord = CustomPaper<char>;
 using CustomPaperRecordW = CustomPaper<Utf16>;  // under the Vietnamese user interface
 static_assert(sizeof(CustomPaperRecord) == 48 && sizeof(CustomPaperRecordW) == 80);
+static_assert(offsetof(CustomPaperRecord, size) == 32 && offsetof(CustomPaperRecordW, size) == 64);
+static_assert(offsetof(CustomPaperSize, dwSecond) == 4);
+static_assert(offsetof(CustomPaperSize, dwUnit) == 8);
+static_assert(offsetof(CustomPaperSize, dwOther) == 12);

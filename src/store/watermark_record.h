@@ -3,6 +3,7 @@
 
 #include "hostapi/text_buffer.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The fields that are only carried are named for their id in CWMSettings::SetValue.
@@ -42,5 +43,32 @@ struct WatermarkRecord {
     uint32_t dwValue26;
 };
 static_assert(sizeof(WatermarkRecord) == 948);
-static_assert(offsetof(WatermarkRecord, bAngleFromPaper) == 312 &&
-              offsetof(WatermarkRecord, wstrPath) == 410);
+static_assert(offsetof(WatermarkRecord, wstrText) == 80);
+static_assert(offsetof(WatermarkRecord, dwTextId) == 160);
+static_assert(offsetof(WatermarkRecord, strFace) == 164);
+static_assert(offsetof(WatermarkRecord, rgbColor) == 204);
+static_assert(offsetof(WatermarkRecord, wstrColorName) == 208);
+static_assert(offsetof(WatermarkRecord, dwColorNameId) == 284);
+static_assert(offsetof(WatermarkRecord, dwSize) == 288);
+static_assert(offsetof(WatermarkRecord, dwStyle) == 292);
+static_assert(offsetof(WatermarkRecord, dwValue8) == 296);
+static_assert(offsetof(WatermarkRecord, bValue9) == 300);
+static_assert(offsetof(WatermarkRecord, dwValue10) == 304);
+static_assert(offsetof(WatermarkRecord, dwValue11) == 308);
+static_assert(offsetof(WatermarkRecord, bAngleFromPaper) == 312);
+static_assert(offsetof(WatermarkRecord, dwAngle) == 316);
+static_assert(offsetof(WatermarkRecord, bValue15) == 320);
+static_assert(offsetof(WatermarkRecord, dwValue16) == 324);
+static_assert(offsetof(WatermarkRecord, dwValue17) == 328);
+static_assert(offsetof(WatermarkRecord, wValue18) == 332);
+static_assert(offsetof(WatermarkRecord, bValue19) == 334);
+static_assert(offsetof(WatermarkRecord, bPredefined) == 335);
+static_assert(offsetof(WatermarkRecord, dwValue20) == 336);
+static_assert(offsetof(WatermarkRecord, rgbColorCopy) == 340);
+static_assert(offsetof(WatermarkRecord, rgbCustomColors) == 344);
+static_assert(offsetof(WatermarkRecord, bValue22) == 408);
+static_assert(offsetof(WatermarkRecord, wstrPath) == 410);
+static_assert(offsetof(WatermarkRecord, dwInColor) == 932);
+static_assert(offsetof(WatermarkRecord, dwValue24) == 936);
+static_assert(offsetof(WatermarkRecord, bValue25) == 940);
+static_assert(offsetof(WatermarkRecord, dwValue26) == 944);

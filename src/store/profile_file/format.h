@@ -17,6 +17,12 @@ struct ProfileFileHeader {
     ModelSlot strModelName;
 };
 static_assert(sizeof(ProfileFileHeader) == 144);
+static_assert(offsetof(ProfileFileHeader, wReserved) == 4);
+static_assert(offsetof(ProfileFileHeader, wDriverVersion) == 8);
+static_assert(offsetof(ProfileFileHeader, wLanguageCode) == 10);
+static_assert(offsetof(ProfileFileHeader, nEntryCount) == 12);
+static_assert(offsetof(ProfileFileHeader, wPadding) == 14);
+static_assert(offsetof(ProfileFileHeader, strModelName) == 16);
 
 // The sections that follow an entry's header, in their order.
 enum ProfileSection : uint8_t {
@@ -37,6 +43,13 @@ struct ProfileEntryHeader {
     ModelSlot strModelName;
 };
 static_assert(sizeof(ProfileEntryHeader) == 700);
+static_assert(offsetof(ProfileEntryHeader, nProfileIcon) == 32);
+static_assert(offsetof(ProfileEntryHeader, rgbIconColor) == 36);
+static_assert(offsetof(ProfileEntryHeader, strProfileInfo) == 40);
+static_assert(offsetof(ProfileEntryHeader, dwReserved) == 552);
+static_assert(offsetof(ProfileEntryHeader, dwSectionSize) == 556);
+static_assert(offsetof(ProfileEntryHeader, dwSectionSize[kSetupSection]) == 568);
+static_assert(offsetof(ProfileEntryHeader, strModelName) == 572);
 
 struct ProfileSection1Record {
     uint32_t dwId;
@@ -48,3 +61,4 @@ struct ProfileSection2Record {
     uint32_t dwSize;  // of the data that follows
 };
 static_assert(sizeof(ProfileSection1Record) == 8 && sizeof(ProfileSection2Record) == 8);
+static_assert(offsetof(ProfileSection1Record, dwValue) == 4 && offsetof(ProfileSection2Record, dwSize) == 4);
