@@ -334,6 +334,10 @@ TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, change
         otherMagic[3] = '2';
         Import(otherMagic);
         Answer(1789, 1936, IDOK);
+        Bytes shortSetup = file;
+        Poke32(shortSetup, 144 + 568, 200);  // the next entry would begin inside this one
+        Import(shortSetup);
+        Answer(1789, 1936, IDOK);
         Import(qvp::File({}));
 
         List().SelectRows({});  // or every round would fill the summary
