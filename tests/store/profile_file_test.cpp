@@ -244,6 +244,8 @@ TEST_CASE("the form name is compared as a text, and is always terminated")
 
     CHECK(Applied({}, Buffer(19, Wide(L"Legal")), a4) == withForm(Wide(L"Legal")));
     CHECK(Applied({}, Buffer(19, {'B', 0}), a4) == withForm(Wide(L"B")));
+    CHECK(Applied({}, Buffer(19, {}), a4) == a4);
+    CHECK(Applied({}, Buffer(19, {'B'}), a4) == withForm(Wide(L"B4")));
     CHECK(Applied({}, Buffer(19, endless + endless), a4) == withForm(longest));
 }
 
