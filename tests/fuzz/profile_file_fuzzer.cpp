@@ -92,7 +92,7 @@ void ImportEntry(ByteSpan section1, ByteSpan section2, ByteSpan values, ByteSpan
     uint8_t watermarkCount = 0;
     while (auto value = TakeRecord<ProfileValueEntry>(values)) {
         std::span(value->header.strName).back() = 0;
-        if (IsProtectedValueName(value->header.strName))
+        if (!IsCarriedValueName(value->header.strName) || IsProtectedValueName(value->header.strName))
             continue;
         // Every value is treated as each of the special ones; a copy lets the sanitizer see its end.
         const ByteBuffer data = ByteBuffer::FromBytes(value->body);

@@ -334,8 +334,9 @@ TEST_CASE_FIXTURE(
     "the store's own import adds profiles or overwrites the factory default, as warily as the dialog")
 {
     using Mode = ZDPROFQVP::ImportMode;
-    const Bytes file = qvp::File(
-        {{"A", Scalar(11, 5), {}, Value("ZdX", {1}, 4) + Value("IDTPassword", {2}), {}, "Note", 3}});
+    const Bytes brought =
+        Value("ZdX", {1}, 4) + Value("IDTPassword", {2}) + Value("Other", {3}) + Value("Zdx", {4});
+    const Bytes file = qvp::File({{"A", Scalar(11, 5), {}, brought, {}, "Note", 3}});
     const NameSlot names[] = {"A"};
     DeviceMode mode = host.factoryDefault;
     mode.dmCopies = 5;
