@@ -361,6 +361,30 @@ TEST_CASE_FIXTURE(
     CHECK(profiles[1].values == values);
 }
 
+TEST_CASE_FIXTURE(FileFixture, "the store's own import takes a profile numbered 25, and none numbered 26")
+{
+    using Mode = ZDPROFQVP::ImportMode;
+    const NameSlot names[] = {"A"};
+    SaveFile(path, qvp::File({{"A", {}, {}, Value("ZdX", {1})}}));
+    for (const uint32_t taken : {24, 25}) {
+        INFO("numbers 1 to ", taken, " taken");
+        std::vector<StoredProfile> profiles{FactoryDefault()};
+        for (uint32_t number = 1; number <= taken; ++number)
+            profiles.push_back({"P" + std::to_string(number), number});
+        PrinterData().SeedProfiles(profiles);
+        const auto before = PrinterData().Snapshot();
+
+        ZDPROFQVP store(host);
+        const bool fits = taken == 24;
+        CHECK(store.ImportProfiles(path.c_str(), names, Mode::AsFactoryDefault) == fits);
+        CHECK(store.ImportProfiles(path.c_str(), names, Mode::AsNewProfile) == fits);
+        if (fits)
+            CHECK(PrinterData().Names("QVP_0025").size() == 3);
+        else
+            CHECK(PrinterData().Snapshot() == before);
+    }
+}
+
 TEST_CASE_FIXTURE(FileFixture, "a folder's profile files are counted, and named as far as there are slots")
 {
     for (const char* name : {"a.qvp", "b.QVP", "c.txt"})
