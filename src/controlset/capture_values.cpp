@@ -3,12 +3,12 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "controlset/profile_control_set.h"
+#include "store/profile_file/imported_values.h"
 #include "store/spooler.h"
 
 namespace {
 
 constexpr char kPrinterSetupValue[] = "Setup";
-constexpr char kDriverValuePrefix[] = "Zd";
 
 // What is asked of a printer whose key lies on another computer, in this order.
 // clang-format off
@@ -39,8 +39,7 @@ const char* NameInProfile(const char* name)
 {
     if (SameText(name, kPrinterSetupValue))
         return kSetupValue;
-    const bool carried = StartsWith(name, kDriverValuePrefix) || SameText(name, kColorDataValue);
-    return carried && ProfileValueWriter::IsValidName(name) ? name : nullptr;
+    return IsCarriedValueName(name) && ProfileValueWriter::IsValidName(name) ? name : nullptr;
 }
 
 bool IsOnAnotherComputer(CApiDataManager& data)

@@ -4,6 +4,7 @@
 #include "common/trace.h"
 #include "controlset/profile_control_set.h"
 #include "hostapi/string_ids.h"
+#include "store/imported_names.h"
 #include "store/profile_file/imported_values.h"
 
 namespace {
@@ -34,6 +35,7 @@ bool WriteEntryValues(ProfileOwner& owner, ManageProfile& file, const ProfileEnt
 {
     uint8_t watermarkCount = 0;
     ByteBuffer papers;
+    ImportedValueNames names;
     for (file.SeekProfileRegistry(entry.strProfileName, 0); file.IsProfileRegistry();) {
         ProfileValueEntry value;
         file.LoadProfileRegHeader(value);
@@ -41,7 +43,7 @@ bool WriteEntryValues(ProfileOwner& owner, ManageProfile& file, const ProfileEnt
         if (!data.Resize(value.dwSize))
             return false;
         file.LoadProfileRegBody(data);
-        if (!MayBeImported(value.strName))
+        if (!names.Admit(value.strName))
             continue;
 
         if (Contains(value.strName, kWatermarkList.countName))

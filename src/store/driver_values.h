@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// A stored colour adjustment, which profiles carry.
+inline constexpr char kColorDataValue[] = "QVColorData2";
+
 // A DWORD: 1 where the printer was installed to print on both sides.
 inline constexpr char kDuplexDefaultValue[] = "QVDuplexDefault";
 

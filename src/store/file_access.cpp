@@ -2,7 +2,6 @@
 #include "store/profile_store.h"
 
 #include "common/text.h"
-#include "store/profile_file/imported_values.h"
 
 namespace {
 
@@ -206,9 +205,4 @@ ProfileListRecord ListRecordOf(const ProfileEntryHeader& header, uint32_t number
     record.rgbIconColor = header.rgbIconColor;
     record.nProfRegNum = number;
     return record;
-}
-
-bool MayBeImported(const char* valueName)
-{
-    return *valueName && ProfileValueWriter::IsValidName(valueName) && !IsProtectedValueName(valueName);
 }

@@ -2,14 +2,16 @@
 #include "store/profile_store.h"
 
 #include "common/text.h"
+#include "store/imported_names.h"
 
 namespace {
 
 bool WriteEntryValues(ProfileValueWriter& writer, ByteSpan section)
 {
+    ImportedValueNames names;
     while (auto value = TakeRecord<ProfileValueEntry>(section)) {
         Terminate(value->header.strName);
-        if (MayBeImported(value->header.strName) && !writer.Write(value->header.strName, value->body))
+        if (names.Admit(value->header.strName) && !writer.Write(value->header.strName, value->body))
             return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "common/handles.h"
 #include "devmode/devmode_view.h"
 #include "hostapi/profile_api.h"
+#include "store/driver_values.h"
 #include "store/profile_file/section_reader.h"
 #include "store/profile_file/structure.h"
 #include "store/value_store.h"
@@ -13,7 +14,6 @@ inline constexpr char kDriverDataKey[] = "PrinterDriverData";
 inline constexpr char kFactoryDefaultName[] = "Factory Default";
 inline constexpr char kDevModeValue[] = "Default DevMode";
 inline constexpr char kSetupValue[] = "_Setup";
-inline constexpr char kColorDataValue[] = "QVColorData2";
 
 // The stored names of a profile's index of values, and of one of those values.
 using StoredName = TextBuffer<char, 280>;
@@ -26,8 +26,6 @@ ProfileListRecord CleanRecord(const ProfileListRecord& record, UINT codePage = C
 // Between a profile file's records and the stored ones.
 ProfileListRecord ListRecordOf(const ProfileEntryHeader& header, uint32_t number);
 ProfileValueEntry MakeValueEntry(const char* name, DWORD type);
-// Whether a value that a file brings may become part of a profile.
-bool MayBeImported(const char* valueName);
 
 // Made for one task and then destroyed. The route to the values, the size of a device mode and the default
 // device mode are settled at set-up.

@@ -270,16 +270,33 @@ TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once"
     CHECK(Stored("Fits").number == 25);
 }
 
-TEST_CASE_FIXTURE(Printer, "a file cannot bring passwords, accounts or the module's own lists")
+TEST_CASE_FIXTURE(Printer, "a file brings only the values that a capture stores, each name once")
 {
+    // clang-format off
+    const char* const skipped[] = {
+        "IDTPassword", "idtpassword", "QvUserLoginIDClient", "QVUSERLOGINPASSCLIENT", "QvJobAccountClient",
+        "QvClientData", "PrinterName", "QvProfileCount", "QvProfileData", "QvProfileAppCount", "QvProfileAppData",
+        "QVP_0000", "qvp_0000_Default DevMode", "default devmode", "Default DevMode", "",
+        "UniversalModelName", "Setup", "_Setup", "ProfileCustomColor", "QVDuplexDefault",
+        "qvcolordata2", "QVColorData", "zdOverlayData", "ZDOverlayData", "Z", "Other", "ZdQVP_0000",
+    };
+    // clang-format on
     Bytes values;
-    for (const char* name : {"IDTPassword", "idtpassword", "QvUserLoginIDClient", "QVUSERLOGINPASSCLIENT",
-                             "QvJobAccountClient", "QvClientData", "PrinterName", "QvProfileCount",
-                             "QvProfileData", "QvProfileAppCount", "QvProfileAppData", "QVP_0000",
-                             "qvp_0000_Default DevMode", "default devmode", "", "PrinterName2", "Other"})
+    for (const char* name : skipped)
         values = values + Value(name, {1});
+    values = values + Value("ZdOverlayData", {2}) + Value("QVColorData2", {3}) + Value("Zd", {4}) +
+             Value("Zdoverlaydata", {5}) + Value("QVColorData2", {6}) + Value("ZDOVERLAYDATA", {7}) +
+             Value("Zd\xE9", {8}) + Value("Zd\xC9", {9});  // as the registry sees them, both are one name
+
+    const DebugOutput debug;
     InDialog([&] { Import(qvp::File({{"A", {}, {}, values}})); });
-    CHECK(ValueNames(Stored("A")) == Names{"PrinterName2", "Other", "Default DevMode"});
+    CHECK(ValueNames(Stored("A")) ==
+          Names{"ZdOverlayData", "QVColorData2", "Zd", "Zd\xE9", "Default DevMode"});
+    CHECK(ValueOf("A", "Zd\xE9") == Bytes{8});
+    CHECK(ValueOf("A", "ZdOverlayData") == Bytes{2});
+    CHECK(ValueOf("A", "QVColorData2") == Bytes{3});
+    CHECK(debug.Contains("Skipped - UniversalModelName\n"));
+    CHECK(debug.Contains("Skipped - Zdoverlaydata\n"));
 }
 
 TEST_CASE_FIXTURE(Printer,
@@ -333,6 +350,10 @@ TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, change
         Bytes otherMagic = file;
         otherMagic[3] = '2';
         Import(otherMagic);
+        Answer(1789, 1936, IDOK);
+        Bytes shortSetup = file;
+        Poke32(shortSetup, 144 + 568, 200);  // the next entry would begin inside this one
+        Import(shortSetup);
         Answer(1789, 1936, IDOK);
         Import(qvp::File({}));
 

@@ -82,15 +82,17 @@ void MergePapers(ByteSpan printerList, ByteSpan papers, uint32_t paperSize)
     assert(added == 0 || (added == 1 && std::ranges::count(list, nameOf(chosen), nameOf) == 1));
 }
 
-// The set-up section has no reader, so here it stands for the printer's own custom papers.
-void ImportEntry(ByteSpan section1, ByteSpan section2, ByteSpan values, ByteSpan printerPapers)
+// The set-up value has no reader, so here it stands for the printer's own custom papers.
+void ImportEntry(ByteSpan section1, ByteSpan section2, ByteSpan values, ByteSpan setup)
 {
+    const auto setupValue = TakeRecord<ProfileValueEntry>(setup);
+    const ByteSpan printerPapers = setupValue ? setupValue->body : setup;
     const auto scalars = HeapArray<ProfileSection1Record>::FromBytes(section1);
     const uint32_t paperSize = GetSection1Value(scalars, file_field::kPaperSize);
     uint8_t watermarkCount = 0;
     while (auto value = TakeRecord<ProfileValueEntry>(values)) {
         std::span(value->header.strName).back() = 0;
-        if (IsProtectedValueName(value->header.strName))
+        if (!IsCarriedValueName(value->header.strName) || IsProtectedValueName(value->header.strName))
             continue;
         // Every value is treated as each of the special ones; a copy lets the sanitizer see its end.
         const ByteBuffer data = ByteBuffer::FromBytes(value->body);

@@ -26,12 +26,14 @@ int main()
     ByteBuffer& values = sections[kValueSection];
     const ProfileFileHeader header{"QVP", {}, 1, 9, 1, 0, "Model"};
     ByteBuffer file = ByteBuffer::FromBytes(BytesOf(header));
-    const bool built = BuildSection1(profile, DevModeView(defaults.Bytes()), sections[kScalarSection]) &&
-                       BuildSection2(profile, DevModeView(defaults.Bytes()), sections[kBufferSection]) &&
-                       AppendRecord(values, ProfileValueEntry{"ZdWMarkCount", 3, 0}, BytesOf(two)) &&
-                       AppendRecord(values, ProfileValueEntry{"ZdWMarkData", 3, 0}, BytesOf(watermark)) &&
-                       AppendRecord(values, ProfileValueEntry{"ZdCPSData", 3, 0}, BytesOf(papers)) &&
-                       sections[kSetupSection].Append(BytesOf(printerPapers)) &&
-                       AppendEntryRecord(file, {"Draft", 1, 2, "Comment", 0, {}, "Model"}, sections);
-    return built && std::fwrite(file.data(), file.size(), 1, stdout) == 1 ? 0 : 1;
+    const bool built =
+        BuildSection1(profile, DevModeView(defaults.Bytes()), sections[kScalarSection]) &&
+        BuildSection2(profile, DevModeView(defaults.Bytes()), sections[kBufferSection]) &&
+        AppendRecord(values, ProfileValueEntry{"ZdWMarkCount", 3, 0}, BytesOf(two)) &&
+        AppendRecord(values, ProfileValueEntry{"ZdWMarkData", 3, 0}, BytesOf(watermark)) &&
+        AppendRecord(values, ProfileValueEntry{"ZdCPSData", 3, 0}, BytesOf(papers)) &&
+        AppendRecord(sections[kSetupSection], ProfileValueEntry{"_Setup", 3, 0}, BytesOf(printerPapers)) &&
+        AppendEntryRecord(file, {"Draft", 1, 2, "Comment", 0, {}, "Model"}, sections);
+    // A seed that fails the check would take the fuzzer no further than the check.
+    return built && CheckProfileFile(file) && std::fwrite(file.data(), file.size(), 1, stdout) == 1 ? 0 : 1;
 }

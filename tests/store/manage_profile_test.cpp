@@ -334,8 +334,9 @@ TEST_CASE_FIXTURE(
     "the store's own import adds profiles or overwrites the factory default, as warily as the dialog")
 {
     using Mode = ZDPROFQVP::ImportMode;
-    const Bytes file = qvp::File(
-        {{"A", Scalar(11, 5), {}, Value("ZdX", {1}, 4) + Value("IDTPassword", {2}), {}, "Note", 3}});
+    const Bytes brought =
+        Value("ZdX", {1}, 4) + Value("IDTPassword", {2}) + Value("Other", {3}) + Value("Zdx", {4});
+    const Bytes file = qvp::File({{"A", Scalar(11, 5), {}, brought, {}, "Note", 3}});
     const NameSlot names[] = {"A"};
     DeviceMode mode = host.factoryDefault;
     mode.dmCopies = 5;
@@ -358,6 +359,30 @@ TEST_CASE_FIXTURE(
     CHECK(ProfileRecordBytes(profiles[1]) == ProfileRecordBytes({"A", 1, {}, "Note", 3}));
     CHECK(profiles[0].values == values);
     CHECK(profiles[1].values == values);
+}
+
+TEST_CASE_FIXTURE(FileFixture, "the store's own import takes a profile numbered 25, and none numbered 26")
+{
+    using Mode = ZDPROFQVP::ImportMode;
+    const NameSlot names[] = {"A"};
+    SaveFile(path, qvp::File({{"A", {}, {}, Value("ZdX", {1})}}));
+    for (const uint32_t taken : {24, 25}) {
+        INFO("numbers 1 to ", taken, " taken");
+        std::vector<StoredProfile> profiles{FactoryDefault()};
+        for (uint32_t number = 1; number <= taken; ++number)
+            profiles.push_back({"P" + std::to_string(number), number});
+        PrinterData().SeedProfiles(profiles);
+        const auto before = PrinterData().Snapshot();
+
+        ZDPROFQVP store(host);
+        const bool fits = taken == 24;
+        CHECK(store.ImportProfiles(path.c_str(), names, Mode::AsFactoryDefault) == fits);
+        CHECK(store.ImportProfiles(path.c_str(), names, Mode::AsNewProfile) == fits);
+        if (fits)
+            CHECK(PrinterData().Names("QVP_0025").size() == 3);
+        else
+            CHECK(PrinterData().Snapshot() == before);
+    }
 }
 
 TEST_CASE_FIXTURE(FileFixture, "a folder's profile files are counted, and named as far as there are slots")

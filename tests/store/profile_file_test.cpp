@@ -88,6 +88,7 @@ TEST_CASE("the structure check refuses counts and sizes that the file does not b
     CHECK(CheckProfileFile(good).value().size() == good.size() - 144);
     CHECK(CheckProfileFile(good + Bytes(5)).value().size() == good.size() - 144);
     CHECK(CheckProfileFile(With(good, 3, {'x'})));
+    CHECK(CheckProfileFile(qvp::File({{"A", {}, {}, {}, Value("_Setup", {1, 2})}, {"B", {}, {}, {}, {}}})));
 
     const std::pair<const char*, Bytes> damaged[] = {
         {"magic", With(good, 2, {'p'})},
@@ -100,6 +101,11 @@ TEST_CASE("the structure check refuses counts and sizes that the file does not b
         {"value past its section", With(good, 844 + 20 + 264, Dword(4))},
         {"value whose size wraps", With(good, 844 + 20 + 264, Dword(0xFFFFFEF4))},
         {"half a value header", qvp::File({entry, {"B", {}, {}, Bytes(267)}})},
+        // The next entry would begin inside this one, or inside the one after it.
+        {"set-up section short of its value", With(good, 144 + 568, Dword(200))},
+        {"set-up section into the next entry", With(good, 144 + 568, Dword(268 + 40))},
+        {"set-up value past its section", With(good, 844 + 20 + 271 + 264, Dword(4))},
+        {"set-up section of no whole value", qvp::File({{"A", {}, {}, {}, Bytes(10)}})},
     };
     for (const auto& [fault, file] : damaged) {
         INFO(std::string(fault));
@@ -238,6 +244,8 @@ TEST_CASE("the form name is compared as a text, and is always terminated")
 
     CHECK(Applied({}, Buffer(19, Wide(L"Legal")), a4) == withForm(Wide(L"Legal")));
     CHECK(Applied({}, Buffer(19, {'B', 0}), a4) == withForm(Wide(L"B")));
+    CHECK(Applied({}, Buffer(19, {}), a4) == a4);
+    CHECK(Applied({}, Buffer(19, {'B'}), a4) == withForm(Wide(L"B4")));
     CHECK(Applied({}, Buffer(19, endless + endless), a4) == withForm(longest));
 }
 

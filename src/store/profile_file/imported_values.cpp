@@ -1,9 +1,12 @@
-// The names that a profile file may not bring, and the fix of its watermarks. Plain C++.
+// The names that a profile file may bring, and the fix of its watermarks. Plain C++.
 #include "store/profile_file/imported_values.h"
 
 #include "common/ascii.h"
 #include "hostapi/record_view.h"
+#include "store/driver_values.h"
 #include "store/watermark_record.h"
+
+#include <cstring>
 
 namespace {
 
@@ -14,11 +17,19 @@ constexpr const char* kProtectedNames[] = {
     "Default DevMode",
 };
 
+constexpr char kDriverValuePrefix[] = "Zd";
+
 constexpr RecordField<WatermarkRecord, uint8_t> kAngleFromPaper{offsetof(WatermarkRecord, bAngleFromPaper)};
 constexpr RecordField<WatermarkRecord, uint32_t> kAngle{offsetof(WatermarkRecord, dwAngle)};
 constexpr uint32_t kImportedAngle = 52;
 
 }  // namespace
+
+bool IsCarriedValueName(const char* name)
+{
+    return std::strncmp(name, kDriverValuePrefix, std::strlen(kDriverValuePrefix)) == 0 ||
+           std::strcmp(name, kColorDataValue) == 0;
+}
 
 bool IsProtectedValueName(const char* name)
 {

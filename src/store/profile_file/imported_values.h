@@ -3,6 +3,10 @@
 
 #include "common/memory.h"
 
+// Whether a capture keeps a printer value of this name in a profile, under the same name: the driver's own
+// values, whose names begin with "Zd", and the colour data. Both compare case by case.
+bool IsCarriedValueName(const char* name);
+
 // Applying a profile copies its values into the printer's data. These names would overwrite a password, an
 // account or the module's own lists there, so no file may bring them. Stored names ignore case.
 bool IsProtectedValueName(const char* name);

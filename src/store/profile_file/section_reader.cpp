@@ -61,13 +61,14 @@ bool ApplyScalar(std::span<const ScalarRow<Record>> table, ProfileSection1Record
     return true;
 }
 
-// The name ends with the data or with the field, whether or not the data has a terminator.
+// The name ends with the data or with the field, whether or not the data has a terminator. Data of less than
+// one character names nothing, so it ends nothing either: only the bytes that it brings change.
 void ApplyFormName(ByteSpan data, PublicView target)
 {
     const std::span<uint8_t> field = target.Bytes(public_part::kFormName);
-    if (field.empty())
-        return;
     const size_t copied = CopyBytes(field, data) / sizeof(Utf16);
+    if (copied == 0)
+        return;
     const auto name = target.GetText(public_part::kFormName);
     if (std::find(name.text, name.text + copied, 0) != name.text + copied)
         return;

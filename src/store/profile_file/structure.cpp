@@ -13,12 +13,14 @@ bool HoldsWholeRecords(ByteSpan section)
     return section.empty();
 }
 
-// The set-up section has no reader, so its content cannot do harm.
+// The set-up section is never read, but a size that it does not bear out would put every later entry in the
+// wrong place.
 bool HasSoundSections(const FileEntry& entry)
 {
     return SectionOf(entry, kScalarSection).size() % sizeof(ProfileSection1Record) == 0 &&
            HoldsWholeRecords<ProfileSection2Record>(SectionOf(entry, kBufferSection)) &&
-           HoldsWholeRecords<ProfileValueEntry>(SectionOf(entry, kValueSection));
+           HoldsWholeRecords<ProfileValueEntry>(SectionOf(entry, kValueSection)) &&
+           HoldsWholeRecords<ProfileValueEntry>(SectionOf(entry, kSetupSection));
 }
 
 uint64_t SizeOfSectionsBefore(const ProfileEntryHeader& header, ProfileSection section)
