@@ -218,15 +218,24 @@ TEST_CASE_FIXTURE(BindingsFixture,
         BYTE charset;
         LONG height;
         bool mirrored;
+        uint16_t override = 0;  // none
     } cases[] = {
         {0x0409, L"Segoe UI", 1, -11, false},       {0x0419, L"Sans Serif", 204, -11, false},
         {0x0415, L"Sans Serif", 238, -11, false},   {0x041F, L"Sans Serif", 162, -12, false},
         {0x0411, L"Ms UI Gothic", 128, -12, false}, {0x0429, L"Sans Serif", 178, -12, true},
         {0x040D, L"Sans Serif", 177, -12, true},
+        // The template follows an override; the list font follows the host's language once the face has
+        // been chosen, as the dialog font does.
+        {0x0409, L"Segoe UI", 1, -11, true, 0x0401},
+        {0x0409, L"Segoe UI", 1, -11, false, 0x0415},
+        {0x0415, L"Sans Serif", 238, -11, false, 0x0409},
     };
     for (const auto& c : cases) {
         CAPTURE(c.language);
+        CAPTURE(c.override);
         host.answers.language = c.language;
+        Poke8(&host.config, 252, c.override != 0);
+        Poke32(&host.config, 256, c.override);
         const auto check = [&](const ui::Window& dialog) {
             const LOGFONTW font = FontOf(dialog.Item(1068));
             CHECK(font.lfFaceName == c.face);
