@@ -229,6 +229,8 @@ TEST_CASE_FIXTURE(BindingsFixture, "a refused write is reported, and leaves the 
 TEST_CASE_FIXTURE(BindingsFixture,
                   "both binding dialogs take template and list font from the language, and release the font")
 {
+    // The template follows an override; the list font follows the host's language once the face has been
+    // chosen, as the dialog font does.
     const struct {
         uint16_t language;
         std::wstring face;
@@ -237,18 +239,11 @@ TEST_CASE_FIXTURE(BindingsFixture,
         bool mirrored;
         uint16_t override = 0;  // none
     } cases[] = {
-        {0x0409, L"Segoe UI", 1, -11, false},
-        {0x0419, L"Sans Serif", 204, -11, false},
-        {0x0415, L"Sans Serif", 238, -11, false},
-        {0x041F, L"Sans Serif", 162, -12, false},
-        {0x0411, L"Ms UI Gothic", 128, -12, false},
-        {0x0429, L"Sans Serif", 178, -12, true},
-        {0x040D, L"Sans Serif", 177, -12, true},
-        // The template follows an override; the list font follows the host's language once the face has
-        // been chosen, as the dialog font does.
-        {0x0409, L"Segoe UI", 1, -11, true, 0x0401},
-        {0x0409, L"Segoe UI", 1, -11, false, 0x0415},
-        {0x0415, L"Sans Serif", 238, -11, false, 0x0409},
+        {0x0409, L"Segoe UI", 1, -11, false},         {0x0419, L"Sans Serif", 204, -11, false},
+        {0x0415, L"Sans Serif", 238, -11, false},     {0x041F, L"Sans Serif", 162, -12, false},
+        {0x0411, L"Ms UI Gothic", 128, -12, false},   {0x0429, L"Sans Serif", 178, -12, true},
+        {0x040D, L"Sans Serif", 177, -12, true},      {0x0409, L"Segoe UI", 1, -11, true, 0x0401},
+        {0x0409, L"Segoe UI", 1, -11, false, 0x0415}, {0x0415, L"Sans Serif", 238, -11, false, 0x0409},
     };
     for (const auto& c : cases) {
         CAPTURE(c.language);
