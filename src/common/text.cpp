@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <mbstring.h>
 
 namespace {
 
@@ -187,6 +188,11 @@ const char* FindText(const char* text, const char* part)
 bool Contains(const char* text, const char* part)
 {
     return FindText(text, part) != nullptr;
+}
+
+int CompareIgnoringCase(const char* a, const char* b)
+{
+    return _mbsicmp(reinterpret_cast<const unsigned char*>(a), reinterpret_cast<const unsigned char*>(b));
 }
 
 bool ContainsIgnoringCase(const char* text, const char* part)

@@ -42,6 +42,10 @@ inline bool SameText(const char* a, const char* b)
     return std::strcmp(a, b) == 0;
 }
 
+// Below, equal to or above 0, as strcmp. Letters compare without case, double-byte characters of the
+// run-time's code page as whole characters.
+int CompareIgnoringCase(const char* a, const char* b);
+
 // The searches never match in the middle of a double-byte character of the system's code page.
 bool StartsWith(const char* text, const char* prefix);
 const char* FindText(const char* text, const char* part);

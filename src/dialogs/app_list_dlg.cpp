@@ -254,9 +254,11 @@ void CAppProfileDlg::OnUnlock(HWND control)
     CIDTrkPsdConfDlg dialog;
     if (!dialog.DoModal(m_hDlg, m_main, *m_pHost))
         return;
-    // In removal mode the configuration's typed password is left over from some earlier run.
+    // In removal mode the configuration's typed password is left over from some earlier run, and the
+    // dialog has told of a refused write already: the password was right then.
     if (dialog.IsRemovalMode() ? !dialog.HasRemovedPassword() : !IsTypedPasswordRight()) {
-        ShowMessage(ids::kWrongPassword, ids::kPasswordTitle, MB_ICONWARNING);
+        if (!dialog.HasConfirmedPassword())
+            ShowMessage(ids::kWrongPassword, ids::kPasswordTitle, MB_ICONWARNING);
         return;
     }
     m_config.Clear(config::kTypedPassword);

@@ -29,9 +29,10 @@ constexpr LanguageFont kListFonts[] = {
 
 }  // namespace
 
+// The row goes by the language that choosing the face leaves, the host's own on Vista and later, so that
+// both dialogs get the same font whether they set their texts before or after.
 DialogFontSpec BindingDlg::GetListFont()
 {
-    const LanguageFont* row = FindLanguageRow(kListFonts, m_language);
     DialogFontSpec font;
     if (IsVistaOrLater() && IsWesternLanguage()) {
         SetFace(font, kModernFace);
@@ -39,7 +40,7 @@ DialogFontSpec BindingDlg::GetListFont()
         CopyText(font.wstrFace, kClassicFace);
         CopyText(font.strFace, kAnsiFace);
     }
-    ApplyLanguageFont(font, row);
+    ApplyLanguageFont(font, FindLanguageRow(kListFonts, m_language));
     return font;
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/dialog_utilities.h"
 
 #include "common/handles.h"
+#include "common/text.h"
 
 #include <cstring>
 
@@ -20,8 +21,8 @@ void FitItemToText(HWND dialog, int id)
 
 int CompareRows(ListView list, int first, int second, int column)
 {
-    const int order = _stricmp(list.Text(first, column), list.Text(second, column));
-    return order || column == 0 ? order : _stricmp(list.Text(first), list.Text(second));
+    const int order = CompareIgnoringCase(list.Text(first, column), list.Text(second, column));
+    return order || column == 0 ? order : CompareIgnoringCase(list.Text(first), list.Text(second));
 }
 
 HeapArray<char> DuplicateString(const char* text)

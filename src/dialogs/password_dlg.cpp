@@ -143,6 +143,7 @@ bool CIDTrkPsdConfDlg::RemovePassword()
         MessageBoxW(m_hParent, Text(ids::kWrongPassword), Text(ids::kPasswordTitle), MB_ICONWARNING);
         return false;
     }
+    m_bConfirmed = true;
     m_bRemoved = RemoveIdTrackingPassword(Data());
     if (!m_bRemoved)
         ShowNotStored(ids::kPasswordTitle);

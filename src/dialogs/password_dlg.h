@@ -12,8 +12,10 @@ public:
     // True after OK, whether or not the password was right.
     bool DoModal(HWND parent, MainView main, CApiCtrlSetCollection& host);
 
-    // After a run: whether the dialog checked the password itself, and whether it then wiped the stored one.
+    // After a run: whether the dialog checked the password itself, whether it found it right, and whether it
+    // then wiped the stored one. A right password that was not wiped met a refused write, already reported.
     [[nodiscard]] bool IsRemovalMode() const;
+    [[nodiscard]] bool HasConfirmedPassword() const { return m_bConfirmed; }
     [[nodiscard]] bool HasRemovedPassword() const { return m_bRemoved; }
 
 private:
@@ -30,5 +32,6 @@ private:
 
     UniqueFont m_hEditFont;
     char m_szTyped[32] = {};
+    bool m_bConfirmed = false;
     bool m_bRemoved = false;
 };

@@ -3,8 +3,6 @@
 
 #include "common/text.h"
 
-#include <mbstring.h>
-
 namespace {
 
 // Ends a stored text within its field, and zeroes whatever follows it.
@@ -65,8 +63,7 @@ bool IsBindable(const ProfileListRecord& profile, ConfigView configuration)
 
 bool SameExecutable(const char* a, const char* b)
 {
-    return _mbsicmp(reinterpret_cast<const unsigned char*>(a), reinterpret_cast<const unsigned char*>(b)) ==
-           0;
+    return CompareIgnoringCase(a, b) == 0;
 }
 
 const AppProfileNode* AppBindingList::FindByExe(const char* executable) const
@@ -78,7 +75,7 @@ const AppProfileNode* AppBindingList::FindByExe(const char* executable) const
 const AppProfileNode* AppBindingList::AddEntry(const AppProfileRecord& binding)
 {
     return m_list.InsertBefore({binding, nullptr}, [&](const AppProfileNode& node) {
-        return _stricmp(node.strAppName, binding.strAppName) > 0;
+        return CompareIgnoringCase(node.strAppName, binding.strAppName) > 0;
     });
 }
 

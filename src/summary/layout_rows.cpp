@@ -71,11 +71,11 @@ void AddBookletRow(RowWriter& rows, const Comparison& settings)
 {
     if (!settings.Differs(main_block::kBooklet))
         return;
-    const WideText label = rows.LabelText({ids::kBooklet, RtlPrefix});
+    const Label label{ids::kBooklet, RtlPrefix};
     const bool right = settings.main.Get(main_block::kBookletBinding) == kRightBinding;
-    rows.AddChange(label, settings.main.IsSet(main_block::kBooklet)
-                              ? rows.Text(right ? ids::kBindRight : ids::kBindLeft)
-                              : label);
+    rows.AddChange(rows.LabelText(label), settings.main.IsSet(main_block::kBooklet)
+                                              ? rows.Text(right ? ids::kBindRight : ids::kBindLeft)
+                                              : rows.FallbackText(label));
 }
 
 // Empty for a damaged value that is no length at all.

@@ -57,6 +57,12 @@ public:
     [[nodiscard]] WideText Text(TextId id) const;
     [[nodiscard]] WideText Text(const char* narrow) const { return ToWide(narrow, m_text.CodePage()); }
     [[nodiscard]] WideText LabelText(Label label) const { return WithForm(Text(label.text), label.form); }
+    // What a value without a text of its own shows: the label with its colon, but without the prefix
+    // that only the narrow label gets.
+    [[nodiscard]] WideText FallbackText(Label label) const
+    {
+        return label.form == LabelForm::RtlPrefix ? Text(label.text) : LabelText(label);
+    }
     [[nodiscard]] WideText WithForm(WideText label, LabelForm form) const;
 
     void Add(const wchar_t* label, const wchar_t* value = L"",

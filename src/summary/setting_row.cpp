@@ -30,8 +30,8 @@ std::optional<WideText> FindValueText(const RowWriter& rows, const ValueTexts& t
 
 void AddChoice(RowWriter& rows, Label label, const ValueTexts& texts, uint32_t value)
 {
-    const WideText labelText = rows.LabelText(label);
-    rows.AddChange(labelText, FindValueText(rows, texts, value).value_or(labelText));
+    rows.AddChange(rows.LabelText(label),
+                   FindValueText(rows, texts, value).value_or(rows.FallbackText(label)));
 }
 
 void AddSettingRow(RowWriter& rows, const Comparison& settings, const SettingRow& row)

@@ -3,6 +3,7 @@
 
 #include "common/text.h"
 #include "support/doctest.h"
+#include "support/fixture.h"
 
 #include <vector>
 
@@ -33,5 +34,27 @@ TEST_CASE("each language stores its letters as the bytes that existing profiles 
         for (const uint16_t language : c.languages)
             CHECK_MESSAGE(std::string(ToAnsi(c.letter, UiLanguage{language}.CodePage())) == c.stored,
                           language);
+    }
+}
+
+TEST_CASE_FIXTURE(HostFixture,
+                  "an override counts unless the host's language never takes one, and is then cleared")
+{
+    const struct {
+        std::vector<uint16_t> languages;
+        bool ownLanguage;
+    } cases[] = {
+        {{0x0411, 0x0412, 0x04C0, 0x04C1, 0x041E, 0x042A, 0x0419, 0x0408, 0x0401, 0x040D}, true},
+        {{0x0409, 0x0407, 0x0402, 0x0415, 0x041F, 0x0429}, false},
+    };
+    for (const auto& c : cases) {
+        for (const uint16_t language : c.languages) {
+            CAPTURE(language);
+            host.answers.language = language;
+            Poke8(&host.config, 252, 1);
+            Poke32(&host.config, 256, 0x0C0C);
+            CHECK(EffectiveLanguage(host).wLangID == (c.ownLanguage ? language : 0x0C0C));
+            CHECK(Peek8(&host.config, 252) == !c.ownLanguage);
+        }
     }
 }

@@ -108,6 +108,10 @@ TEST_CASE_FIXTURE(Fixture,
 
     host.answers.platform = 1;
     CheckRows(*this, {{{}, "A--I--N"}, {{0}, "----P-N"}, {{1}, "----PXN"}});
+
+    // Without the factory default the one profile is the whole list, which is no export.
+    PokeBit(&host.config, 4448, 0, true);
+    CheckRows(*this, {{{0}, "----P-N"}});
 }
 
 TEST_CASE_FIXTURE(Fixture, "a network printer's buttons ignore the user's store")

@@ -2,6 +2,8 @@
 #include "dialogs/bindings_support.h"
 #include "dialogs/look_support.h"
 
+#include <mbctype.h>
+
 using namespace bindings_support;
 using namespace look_support;
 
@@ -43,6 +45,21 @@ TEST_CASE_FIXTURE(BindingsFixture, "added bindings are listed and stored in name
     CheckStored(PrinterData(), {{"sheets", "s.exe"}, {"Writer", "w.exe"}, {"WRITER", "a.exe"}});
     CHECK(PrinterData().TypeOf("QvProfileAppCount") == REG_DWORD);
     CHECK(PrinterData().TypeOf("QvProfileAppData") == REG_BINARY);
+}
+
+TEST_CASE_FIXTURE(BindingsFixture, "double-byte names are ordered by their characters, not by trail bytes")
+{
+    // In code page 932 the trail byte of the first is 'A', which a byte-wise comparison would lower to 'a'.
+    const Binding a{"\x83\x41", "a.exe"};
+    const Binding chi{"\x83\x60", "c.exe"};
+    SeedBindings(PrinterData(), {chi, a});
+    host.answers.language = 0x0411;
+    REQUIRE(_setmbcp(932) == 0);
+    const struct Restore {
+        ~Restore() { _setmbcp(_MB_CP_ANSI); }
+    } restore;
+    InList([](const ui::Window& list) { list.Item(IDOK).Click(); });
+    CheckStored(PrinterData(), {a, chi});
 }
 
 TEST_CASE_FIXTURE(BindingsFixture,
@@ -212,21 +229,28 @@ TEST_CASE_FIXTURE(BindingsFixture, "a refused write is reported, and leaves the 
 TEST_CASE_FIXTURE(BindingsFixture,
                   "both binding dialogs take template and list font from the language, and release the font")
 {
+    // The template follows an override; the list font follows the host's language once the face has been
+    // chosen, as the dialog font does.
     const struct {
         uint16_t language;
         std::wstring face;
         BYTE charset;
         LONG height;
         bool mirrored;
+        uint16_t override = 0;  // none
     } cases[] = {
-        {0x0409, L"Segoe UI", 1, -11, false},       {0x0419, L"Sans Serif", 204, -11, false},
-        {0x0415, L"Sans Serif", 238, -11, false},   {0x041F, L"Sans Serif", 162, -12, false},
-        {0x0411, L"Ms UI Gothic", 128, -12, false}, {0x0429, L"Sans Serif", 178, -12, true},
-        {0x040D, L"Sans Serif", 177, -12, true},
+        {0x0409, L"Segoe UI", 1, -11, false},         {0x0419, L"Sans Serif", 204, -11, false},
+        {0x0415, L"Sans Serif", 238, -11, false},     {0x041F, L"Sans Serif", 162, -12, false},
+        {0x0411, L"Ms UI Gothic", 128, -12, false},   {0x0429, L"Sans Serif", 178, -12, true},
+        {0x040D, L"Sans Serif", 177, -12, true},      {0x0409, L"Segoe UI", 1, -11, true, 0x0401},
+        {0x0409, L"Segoe UI", 1, -11, false, 0x0415}, {0x0415, L"Sans Serif", 238, -11, false, 0x0409},
     };
     for (const auto& c : cases) {
         CAPTURE(c.language);
+        CAPTURE(c.override);
         host.answers.language = c.language;
+        Poke8(&host.config, 252, c.override != 0);
+        Poke32(&host.config, 256, c.override);
         const auto check = [&](const ui::Window& dialog) {
             const LOGFONTW font = FontOf(dialog.Item(1068));
             CHECK(font.lfFaceName == c.face);

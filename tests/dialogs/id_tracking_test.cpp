@@ -291,6 +291,23 @@ TEST_CASE_FIXTURE(LockFixture, "a removal that is wrong, cancelled or refused ch
     CHECK(ToBytes(host.config) == configuration);
 }
 
+TEST_CASE_FIXTURE(LockFixture, "a refused removal of the right password is reported once, as a refused write")
+{
+    host.answers.dialogMode = 9999;
+    InList([&](const ui::Window& list) {
+        ClickLock(list);
+        host.RefuseWrite(1);
+        AnswerPassword(L"sesame");
+        const ui::Message refused = ui::AnswerMessage(IDOK);
+        CHECK(refused.caption == host.String(8957));
+        CHECK(refused.text != host.String(3424));
+        CHECK(list.IsEnabled());  // no second message over the list
+        CHECK(list.Has(5204));
+        CHECK(EnabledButtons(list) == "OK");
+    });
+    CHECK(PrinterData().Get("IDTPassword") == Scrambled("sesame"));
+}
+
 TEST_CASE_FIXTURE(LockFixture, "for the removal an absent password is the empty one")
 {
     PrinterData().Delete("IDTPassword");

@@ -263,7 +263,11 @@ TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once"
     InDialog([&] {
         Import(qvp::File({{"Fits"}, {"Too many"}, {"Far too many"}}));
         CHECK(List().Column().back() == L"Fits");
-        CHECK(Mentions(ui::AnswerMessage(IDOK), L"25"));
+        std::wstring most = host.String(2122);
+        most.replace(most.find(L"%d"), 2, L"25");
+        const ui::Message full = ui::AnswerMessage(IDOK);
+        CHECK(full.text == most);
+        CHECK(full.caption == host.String(1936));
         dialog.Send(WM_COMMAND, kImport);  // opens nothing
     });
     CHECK(PrinterData().ProfileNames().size() == 26);

@@ -132,6 +132,9 @@ TEST_CASE("a label that brings a colon or an access key gets what its form allow
                    {L":a=2", {prefix(L"a;"), hebrew}},
                    {L":=2", {prefix(L""), hebrew}},
                    {L"a:=2", {prefix(L"a:"), hebrew, WideRows()}},
+                   // A value in the label's place is the text as loaded: the prefix is the label's.
+                   {L":a=a:", {defaults.Bit(68, 0), HostText(8583, L"a:"), hebrew}},
+                   {L":8583=8583", {defaults.Bit(68, 0), InLanguage(0x0429)}},
                    {L":8985=917|:a:=917|::b=561|c::=917", {lastFour, hebrew}},
                    {L"8985:=917|a::=917|::b=561|c::=917", {lastFour, InLanguage(0x0429)}},
                    {L"a&b&&c:=917", {plain(L"&a&b&&c")}},
