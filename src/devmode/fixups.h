@@ -26,7 +26,7 @@ void RestoreFinishing(CApiDataManager& data, DevModeView devMode, MainView lockS
 enum class RestoreFor { Apply, Summary };
 
 // Gives the device mode the block chain of the current one, as far as it has room. True when it is now better
-// than the stored one: it got a default for a block that it lacked, and nothing was cut off.
+// than the stored one: it gained a block that it lacked, and nothing was cut off.
 bool RestorePlugIns(CApiCtrlSetCollection& host, DevModeView devMode, RestoreFor purpose);
 
 // All the restoring fix-ups in their order, on a device mode that passes the size check.

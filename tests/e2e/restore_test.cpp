@@ -266,18 +266,25 @@ TEST_CASE_FIXTURE(RestoreFixture, "an older driver's shorter device mode reaches
     CHECK(Block(60004));
 }
 
-TEST_CASE_FIXTURE(RestoreFixture, "only the factory default is stored again when it gains a block")
+TEST_CASE(
+    "only the factory default is stored again when it gains a block, with or without the host's default")
 {
-    refhost::FindBlock(&saved, 50000)->wId = 55555;
-    const Values values = {{"Default DevMode", ToBytes(saved)}};
-    RestoreValues("Unknown");
-    PrinterData().SeedProfiles({{"Factory Default", 0, values}, {"Draft", 1, values}});
+    for (const bool hostHasDefault : {true, false}) {
+        CAPTURE(hostHasDefault);
+        RestoreFixture f;
+        refhost::FindBlock(&f.saved, 50000)->wId = 55555;
+        if (!hostHasDefault)
+            refhost::FindBlock(&f.host.factoryDefault, 50000)->wId = 55555;
+        const Values values = {{"Default DevMode", ToBytes(f.saved)}};
+        f.RestoreValues("Unknown");
+        f.PrinterData().SeedProfiles({{"Factory Default", 0, values}, {"Draft", 1, values}});
 
-    RestoreDevMode("Draft");
-    CHECK(PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(saved));
-    RestoreDevMode("Factory Default");
-    CHECK(PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(host.devMode));
-    CHECK(Block(50000));
+        f.RestoreDevMode("Draft");
+        CHECK(f.PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(f.saved));
+        f.RestoreDevMode("Factory Default");
+        CHECK(f.PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(f.host.devMode));
+        CHECK(f.Block(50000));
+    }
 }
 
 TEST_CASE("a custom print size stays only when the printer has it and can feed it")
