@@ -32,33 +32,40 @@ ByteBuffer LoadDevModeToApply(ZDPROFQVP& store, uint32_t number, DevModeView cur
     return bytes;
 }
 
-std::optional<SIZE> MeasureWatermark(CApiDataManager& data, MainView main, RecordView<WatermarkBlock> block)
+// The watermark that the block selects, with its text as it will be printed; null when it or its text cannot
+// be had.
+const WatermarkRecord* SelectedWatermark(CApiDataManager& data, CWMarkLinkFromToReg& watermarks,
+                                         RecordView<WatermarkBlock> block)
 {
-    CWMarkLinkFromToReg watermarks(data, main, false);
-    watermarks.Load();
-
     const uint32_t selection = block.Get(watermark_block::kSelection);
-    if (selection >= CWMarkLinkFromToReg::kPredefinedCount) {
-        const WatermarkRecord* record = watermarks.FindByName(block.GetText(watermark_block::kName));
-        return record ? CWMSettings::GetTextExtent(*record) : std::nullopt;
-    }
+    if (selection >= CWMarkLinkFromToReg::kPredefinedCount)
+        return watermarks.FindByName(block.GetText(watermark_block::kName));
 
     // A predefined watermark is printed in the language of the day.
     WMarkNode* node = watermarks.GetAt(selection);
     if (!node)
-        return std::nullopt;
+        return nullptr;
     if (CopyText(node->record.wstrText, HostString<kLongTextCapacity>(data, node->record.dwTextId)) == 0)
-        return std::nullopt;
-    return CWMSettings::GetTextExtent(node->record);
+        return nullptr;
+    return &node->record;
 }
 
+// A text that cannot be measured keeps the extent that the device mode holds.
 void RestoreWatermarkExtent(CApiDataManager& data, MainView main, RecordView<WatermarkBlock> block)
 {
-    SIZE extent{};
-    if (main && block.Get(watermark_block::kKind) == watermark_block::kTextKind)
-        extent = MeasureWatermark(data, main, block).value_or(extent);
-    main.Set(main_block::kWatermarkWidth, extent.cx);
-    main.Set(main_block::kWatermarkHeight, extent.cy);
+    if (main && block.Get(watermark_block::kKind) == watermark_block::kTextKind) {
+        CWMarkLinkFromToReg watermarks(data, main, false);
+        watermarks.Load();
+        if (const WatermarkRecord* record = SelectedWatermark(data, watermarks, block)) {
+            if (const std::optional<SIZE> extent = CWMSettings::GetTextExtent(*record)) {
+                main.Set(main_block::kWatermarkWidth, extent->cx);
+                main.Set(main_block::kWatermarkHeight, extent->cy);
+            }
+            return;
+        }
+    }
+    main.Set(main_block::kWatermarkWidth, 0);
+    main.Set(main_block::kWatermarkHeight, 0);
 }
 
 // Runs `action` and then puts back the bytes of the current main block that no profile may change.

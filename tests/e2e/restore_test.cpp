@@ -361,6 +361,10 @@ TEST_CASE_FIXTURE(RestoreFixture, "the selected watermark's text is measured afr
     CHECK(extentOf(0, 0) == none);
     host.strings[1911] = L"";
     CHECK(extentOf(1, 0) == none);
+
+    // A text that cannot be measured keeps the extent that the profile brought.
+    const auto unmeasured = SUBSTITUTE(GetTextExtentPoint32W, [](auto...) { return FALSE; });
+    CHECK(extentOf(1, 4, L"Mine") == std::pair<uint32_t, uint32_t>(11, 22));
 }
 
 TEST_CASE_FIXTURE(RestoreFixture, "the host's summary names the current profile while the stored list has it")
