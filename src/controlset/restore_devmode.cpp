@@ -82,8 +82,7 @@ void KeepingDeviceBytes(CApiDataManager& data, Action action)
 
 BlockView ApiControlSetProfil::GetPlugInAddr(DevModeView devMode, uint16_t id)
 {
-    DebugTrace("ApiControlSetProfil::GetPlugInAddr\n");
-    return devMode.FindPrivateDataBlock(id);
+    return FindPlugIn(devMode, id);
 }
 
 bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t keptUnlocked, bool load)
@@ -122,8 +121,8 @@ bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t kep
 void ApiControlSetProfil::RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number)
 {
     RestoreStoredDevMode(store, devMode, number, RestoreFor::Apply);
-    RestoreWatermarkExtent(Data(), devMode.Main(),
-                           GetPlugInAddr(devMode, PRIVATE_DATA_ID_WATERMARK).As<WatermarkBlock>());
+    const auto watermark = GetPlugInAddr(devMode, PRIVATE_DATA_ID_WATERMARK).As<WatermarkBlock>();
+    RestoreWatermarkExtent(Data(), GetPlugInAddr(devMode, PRIVATE_DATA_ID_MAIN).As<MainBlock>(), watermark);
 }
 
 bool ApiControlSetProfil::IsOtherModel(const char* model, uint16_t driverVersion)

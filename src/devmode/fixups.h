@@ -9,6 +9,10 @@
 // Added to a list index's portable stand-in when a profile is saved.
 inline constexpr uint16_t kPortableBase = 1000;
 
+// The first private block with that id. Each fix-up finds its blocks through here, and the trace names every
+// look-up, as a driver team expects to read it.
+BlockView FindPlugIn(DevModeView devMode, uint16_t id);
+
 // Saving: list indexes become values that do not depend on the order of the printer's lists.
 void ConvertPrintSize(CApiDataManager& data, DevModeView devMode);
 void ConvertOutputBin(CApiDataManager& data, DevModeView devMode);

@@ -31,7 +31,7 @@ bool TakeOverBlocks(CApiCtrlSetCollection& host, DevModeView stored, DevModeView
 {
     bool gainedBlock = false;
     for (const BlockView block : work.Blocks()) {
-        const BlockView source = stored.FindPrivateDataBlock(block.Id());
+        const BlockView source = FindPlugIn(stored, block.Id());
         if (!source) {
             TakeDefaultBlock(host, block, work);
             gainedBlock = true;

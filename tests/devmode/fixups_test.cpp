@@ -216,3 +216,47 @@ TEST_CASE_FIXTURE(FixUpFixture, "a short device mode takes only as much as it ha
     CHECK(PeekBytes(buffer, 5340, 16) == Bytes(16, 0xEE));
     CHECK(debug.Contains("CDisplayProfile::RestorePlugIns() - ERROR - not enough devmode space!\n"));
 }
+
+TEST_CASE_FIXTURE(FixUpFixture, "each fix-up looks its blocks up through the finder that the trace names")
+{
+    // The first word of each line that a fix-up or the finder writes.
+    const auto steps = [](const DebugOutput& debug) {
+        std::string steps;
+        for (const std::string& line : debug.lines) {
+            if (line.find("ApiControlSetProfil::GetPlugInAddr\n") != line.npos)
+                steps += 'F';
+            else if (line.find("RestorePrintSize") != line.npos)
+                steps += 'S';
+            else if (line.find("RestoreOutputBin") != line.npos)
+                steps += 'O';
+            else if (line.find("RestoreLeanTone") != line.npos)
+                steps += 'L';
+            else if (line.find("RestorePaperSize") != line.npos)
+                steps += 'P';
+            else if (line.find("RestorePlugIns") != line.npos)
+                steps += 'I';
+        }
+        return steps;
+    };
+    const std::string everyBlock(9, 'F');
+    for (const auto& [purpose, expected] : {std::pair(RestoreFor::Apply, "FSS"
+                                                                         "F"
+                                                                         "FOO"
+                                                                         "FL"
+                                                                         "FP"
+                                                                         "F"
+                                                                         "I" +
+                                                                             everyBlock + "I"),
+                                            {RestoreFor::Summary, "FSS"
+                                                                  "FL"
+                                                                  "FP"
+                                                                  "F"
+                                                                  "I" +
+                                                                      everyBlock + "I"}}) {
+        Poke16(main, 376, 1009);
+        Poke16(main, 404, 1020);
+        const DebugOutput debug;
+        RunRestoreFixUps(host, &mode, purpose);
+        CHECK(steps(debug) == expected);
+    }
+}

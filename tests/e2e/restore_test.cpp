@@ -241,6 +241,15 @@ TEST_CASE_FIXTURE(RestoreFixture, "a device mode that is not all there never rea
     CHECK(host.log.devModesSet == 0);
 }
 
+TEST_CASE_FIXTURE(RestoreFixture, "a restore names the block finder at each look-up")
+{
+    const DebugOutput debug;
+    RestoreDevMode(ToBytes(saved));
+    CHECK(std::ranges::count_if(debug.lines, [](const std::string& line) {
+              return line.find("ApiControlSetProfil::GetPlugInAddr\n") != line.npos;
+          }) == 18);
+}
+
 TEST_CASE_FIXTURE(RestoreFixture, "a main block that is too short for its fields spoils no other block")
 {
     Bytes mode = PeekBytes(&saved, 0, 220 + 400) + PeekBytes(&saved, 220 + 5120, 5052) + Bytes(4720);
