@@ -22,12 +22,15 @@ ByteBuffer LoadListedDevMode(ZDPROFQVP& store, uint32_t number)
     return {};
 }
 
-// One that an older driver saved is given room for today's blocks, or the host would get a torn chain.
+// Empty unless it passes the size check. One that an older driver saved is given room for today's blocks, or
+// the host would get a torn chain.
 ByteBuffer LoadDevModeToApply(ZDPROFQVP& store, uint32_t number, DevModeView current)
 {
     ByteBuffer bytes = LoadListedDevMode(store, number);
     const DevModeView stored(bytes.Bytes());
-    if (stored.IsComplete() && stored.ClaimedSize() < current.ClaimedSize())
+    if (!stored.IsComplete())
+        return {};
+    if (stored.ClaimedSize() < current.ClaimedSize())
         return GrownDevMode(stored, current);
     return bytes;
 }
@@ -85,16 +88,29 @@ BlockView ApiControlSetProfil::GetPlugInAddr(DevModeView devMode, uint16_t id)
     return FindPlugIn(devMode, id);
 }
 
+ByteBuffer ApiControlSetProfil::LoadProfileDevMode(const char* profile)
+{
+    const ProfileListNode* node = FindProfile(profile);
+    ZDPROFQVP* store = node ? GetStoreCopy() : nullptr;
+    return store ? LoadDevModeToApply(*store, node->nProfRegNum, Data().GetDevMode()) : ByteBuffer();
+}
+
 bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t keptUnlocked, bool load)
 {
-    const ProfileListNode* node = FindProfile(profile, load);
-    ZDPROFQVP* store = node ? GetStoreCopy() : nullptr;
-    if (!store)
+    if (!FindProfile(profile, load))
         return false;
-    const ByteBuffer stored = LoadDevModeToApply(*store, node->nProfRegNum, Data().GetDevMode());
-    const DevModeView devMode(stored.Bytes());
-    if (!devMode.IsComplete())
-        return true;
+    const ByteBuffer stored = LoadProfileDevMode(profile);
+    if (!stored.empty())
+        RestoreProfileDevMode(profile, DevModeView(stored.Bytes()), keptUnlocked);
+    return true;
+}
+
+void ApiControlSetProfil::RestoreProfileDevMode(const char* profile, DevModeView devMode,
+                                                uint8_t keptUnlocked)
+{
+    ZDPROFQVP* store = GetStoreCopy();
+    if (!store)
+        return;
 
     const MainView main = GetPlugInAddr(devMode, PRIVATE_DATA_ID_MAIN).As<MainBlock>();
     main.Set(main_block::kUnlocked, keptUnlocked);
@@ -104,7 +120,7 @@ bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t kep
     DebugTrace("MediaType = %d\n", devMode.Public().Get(public_part::kPaperSize));
     DebugTrace("MediaTypeIdx = %d\n", main.Get(main_block::kMediaTypeIndex));
 
-    RestoreDevMode(*store, devMode, node->nProfRegNum);
+    RestoreDevMode(*store, devMode, ProfileNumber(profile));
     if (m_env.text.bAnsi)
         devMode.Public().SetText(public_part::kDeviceName,
                                  ToWide(m_env.strPrinterName, m_env.text.uCodePage));
@@ -115,7 +131,6 @@ bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t kep
         Ui().RefreshAll();
     });
     FetchHostRecords();
-    return true;
 }
 
 void ApiControlSetProfil::RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number)

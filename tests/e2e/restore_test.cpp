@@ -232,13 +232,18 @@ TEST_CASE_FIXTURE(RestoreFixture, "on the ANSI platform the device mode takes th
     CHECK(host.devMode.dmDeviceName == printer.Name());
 }
 
-TEST_CASE_FIXTURE(RestoreFixture, "a device mode that is not all there never reaches the host")
+TEST_CASE_FIXTURE(RestoreFixture, "a device mode that is missing or not all there never reaches the host")
 {
+    RestoreValues("Unknown");
+    host.log = {};
     for (const size_t size : {10391, 220, 71, 1})
         RestoreDevMode(PeekBytes(&saved, 0, size));
     saved.dmSize = 8;
     RestoreDevMode(ToBytes(saved));
+    PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {{"ZdFontSub", {1}}}}});
+    RestoreDevMode();
     CHECK(host.log.devModesSet == 0);
+    CHECK(host.log.writes.empty());
 }
 
 TEST_CASE_FIXTURE(RestoreFixture, "a restore names the block finder at each look-up")
