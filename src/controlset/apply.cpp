@@ -5,6 +5,7 @@
 #include "controlset/sign_in.h"
 #include "controlset/user_fields.h"
 #include "hostapi/control_ids.h"
+#include "hostapi/string_ids.h"
 #include "store/driver_values.h"
 
 namespace {
@@ -36,9 +37,11 @@ bool AllowsMetafileSpooling(CApiDataManager& data, ConfigView configuration)
 
 void ApiControlSetProfil::OnApply()
 {
-    const bool applied = ApplySelectedProfile();
+    const ApplyResult result = ApplySelectedProfile();
+    if (result == ApplyResult::Unusable)
+        return;
     NotifyHost(ProfileChangeNotify::kFromApply);
-    if (!applied)
+    if (result == ApplyResult::NothingSelected)
         return;
     Ui().NotifyApplied(Ui().GetRunMode(), 0);
     WriteSignInValues(Data(), m_env.config, m_env.options);
@@ -46,24 +49,34 @@ void ApiControlSetProfil::OnApply()
 
 void ApiControlSetProfil::OnOk()
 {
-    if (!ApplySelectedProfile())
+    const ApplyResult result = ApplySelectedProfile();
+    if (result == ApplyResult::NothingSelected)
         return CloseDialog();
+    if (result == ApplyResult::Unusable)
+        return;
     WriteSignInValues(Data(), m_env.config, m_env.options);
     EndDialog(m_page.hWindow, 1);
 }
 
-bool ApiControlSetProfil::ApplySelectedProfile()
+ApiControlSetProfil::ApplyResult ApiControlSetProfil::ApplySelectedProfile()
 {
     const int item = m_dialog.list.Current();
     if (item == ListView::kNone) {
         DebugTrace("Not selected.\n");
-        return false;
+        return ApplyResult::NothingSelected;
     }
     DebugTrace("IDC_BUTTON_PROFILE_APPLY\n");
     const AnsiText profile = m_dialog.list.Text(item);
 
+    // Half of one profile over half of another is worse than none: the device mode is looked at first.
+    const ByteBuffer devMode = LoadProfileDevMode(profile);
+    if (devMode.empty()) {
+        TellFailure({m_page.hWindow, ids::kProfileDialogTitle}, ERROR_CANTREAD);
+        return ApplyResult::Unusable;
+    }
+
     UserFields user(Data(), m_env.main, m_env.config);
-    LoadProfileSettings(profile, user.IsSecurityLocked());
+    LoadProfileSettings(profile, DevModeView(devMode.Bytes()), user.IsSecurityLocked());
     DisableItems(m_page.hWindow, {profile_dlg::IDC_BUTTON_PROFILE_APPLY});
     SetFocus(m_page.hWindow);
 
@@ -74,17 +87,17 @@ bool ApiControlSetProfil::ApplySelectedProfile()
     user.PutBackLockedSettings(m_env.options, IsExtendedModel());
 
     AdjustAppliedSettings(profile, user.HadPersonalJobStorage());
-    return true;
+    return ApplyResult::Applied;
 }
 
 // Makes the profile's driver values and device mode the current ones.
-void ApiControlSetProfil::LoadProfileSettings(const char* profile, bool securityLocked)
+void ApiControlSetProfil::LoadProfileSettings(const char* profile, DevModeView devMode, bool securityLocked)
 {
     if (!m_env.text.bAnsi)
         SetCurrentProfileName(profile);
     if (!securityLocked)
         RestoreProfilePrinterRegData(profile, false);
-    RestoreProfileDevMode(profile, m_env.main.Get(main_block::kUnlocked), false);
+    RestoreProfileDevMode(profile, devMode, m_env.main.Get(main_block::kUnlocked));
     SetCurrentProfileName(profile);  // the stored device mode names the profile that was in force back then
     RestoreColorData(profile);
 }

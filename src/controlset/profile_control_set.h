@@ -105,6 +105,9 @@ public:
 
     // False only when the profile is not in the list.
     bool RestoreProfileDevMode(const char* profile, uint8_t keptUnlocked, bool load);
+    // The stored device mode as a restore hands it on; empty when the profile has none that passes the size
+    // check.
+    ByteBuffer LoadProfileDevMode(const char* profile);
     static BlockView GetPlugInAddr(DevModeView devMode, uint16_t id);
     // Whether a profile file with this header was written for another model than ours.
     bool IsOtherModel(const char* model, uint16_t driverVersion);
@@ -212,6 +215,8 @@ private:
     [[nodiscard]] HeapArray<ProfileListRecord> LoadProfileRecords() const;
 
     // restore_devmode.cpp
+    // Makes `devMode`, which LoadProfileDevMode gave, the current one.
+    void RestoreProfileDevMode(const char* profile, DevModeView devMode, uint8_t keptUnlocked);
     void RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number);
 
     // page.cpp
@@ -378,11 +383,13 @@ private:
     bool CopyDriverValue(const char* profile, const char* name, const std::optional<ByteBuffer>& data);
 
     // apply.cpp
+    enum class ApplyResult { NothingSelected, Unusable, Applied };
     void OnApply();
     void OnOk();
-    // False when no profile is both focused and selected.
-    bool ApplySelectedProfile();
-    void LoadProfileSettings(const char* profile, bool securityLocked);
+    // Applies the profile that is both focused and selected, unless its device mode cannot be used: then it
+    // changes nothing, and tells the user.
+    ApplyResult ApplySelectedProfile();
+    void LoadProfileSettings(const char* profile, DevModeView devMode, bool securityLocked);
     void AdjustAppliedSettings(const char* profile, bool hadPersonalJobStorage);
     [[nodiscard]] uint32_t ProfileNumber(const char* profile) const;
     void RestoreColorData(const char* profile);

@@ -22,43 +22,53 @@ ByteBuffer LoadListedDevMode(ZDPROFQVP& store, uint32_t number)
     return {};
 }
 
-// One that an older driver saved is given room for today's blocks, or the host would get a torn chain.
+// Empty unless it passes the size check. One that an older driver saved is given room for today's blocks, or
+// the host would get a torn chain.
 ByteBuffer LoadDevModeToApply(ZDPROFQVP& store, uint32_t number, DevModeView current)
 {
     ByteBuffer bytes = LoadListedDevMode(store, number);
     const DevModeView stored(bytes.Bytes());
-    if (stored.IsComplete() && stored.ClaimedSize() < current.ClaimedSize())
+    if (!stored.IsComplete())
+        return {};
+    if (stored.ClaimedSize() < current.ClaimedSize())
         return GrownDevMode(stored, current);
     return bytes;
 }
 
-std::optional<SIZE> MeasureWatermark(CApiDataManager& data, MainView main, RecordView<WatermarkBlock> block)
+// The watermark that the block selects, with its text as it will be printed; null when it or its text cannot
+// be had.
+const WatermarkRecord* SelectedWatermark(CApiDataManager& data, CWMarkLinkFromToReg& watermarks,
+                                         RecordView<WatermarkBlock> block)
 {
-    CWMarkLinkFromToReg watermarks(data, main, false);
-    watermarks.Load();
-
     const uint32_t selection = block.Get(watermark_block::kSelection);
-    if (selection >= CWMarkLinkFromToReg::kPredefinedCount) {
-        const WatermarkRecord* record = watermarks.FindByName(block.GetText(watermark_block::kName));
-        return record ? CWMSettings::GetTextExtent(*record) : std::nullopt;
-    }
+    if (selection >= CWMarkLinkFromToReg::kPredefinedCount)
+        return watermarks.FindByName(block.GetText(watermark_block::kName));
 
     // A predefined watermark is printed in the language of the day.
     WMarkNode* node = watermarks.GetAt(selection);
     if (!node)
-        return std::nullopt;
+        return nullptr;
     if (CopyText(node->record.wstrText, HostString<kLongTextCapacity>(data, node->record.dwTextId)) == 0)
-        return std::nullopt;
-    return CWMSettings::GetTextExtent(node->record);
+        return nullptr;
+    return &node->record;
 }
 
+// A text that cannot be measured keeps the extent that the device mode holds.
 void RestoreWatermarkExtent(CApiDataManager& data, MainView main, RecordView<WatermarkBlock> block)
 {
-    SIZE extent{};
-    if (main && block.Get(watermark_block::kKind) == watermark_block::kTextKind)
-        extent = MeasureWatermark(data, main, block).value_or(extent);
-    main.Set(main_block::kWatermarkWidth, extent.cx);
-    main.Set(main_block::kWatermarkHeight, extent.cy);
+    if (main && block.Get(watermark_block::kKind) == watermark_block::kTextKind) {
+        CWMarkLinkFromToReg watermarks(data, main, false);
+        watermarks.Load();
+        if (const WatermarkRecord* record = SelectedWatermark(data, watermarks, block)) {
+            if (const std::optional<SIZE> extent = CWMSettings::GetTextExtent(*record)) {
+                main.Set(main_block::kWatermarkWidth, extent->cx);
+                main.Set(main_block::kWatermarkHeight, extent->cy);
+            }
+            return;
+        }
+    }
+    main.Set(main_block::kWatermarkWidth, 0);
+    main.Set(main_block::kWatermarkHeight, 0);
 }
 
 // Runs `action` and then puts back the bytes of the current main block that no profile may change.
@@ -75,20 +85,32 @@ void KeepingDeviceBytes(CApiDataManager& data, Action action)
 
 BlockView ApiControlSetProfil::GetPlugInAddr(DevModeView devMode, uint16_t id)
 {
-    DebugTrace("ApiControlSetProfil::GetPlugInAddr\n");
-    return devMode.FindPrivateDataBlock(id);
+    return FindPlugIn(devMode, id);
+}
+
+ByteBuffer ApiControlSetProfil::LoadProfileDevMode(const char* profile)
+{
+    const ProfileListNode* node = FindProfile(profile);
+    ZDPROFQVP* store = node ? GetStoreCopy() : nullptr;
+    return store ? LoadDevModeToApply(*store, node->nProfRegNum, Data().GetDevMode()) : ByteBuffer();
 }
 
 bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t keptUnlocked, bool load)
 {
-    const ProfileListNode* node = FindProfile(profile, load);
-    ZDPROFQVP* store = node ? GetStoreCopy() : nullptr;
-    if (!store)
+    if (!FindProfile(profile, load))
         return false;
-    const ByteBuffer stored = LoadDevModeToApply(*store, node->nProfRegNum, Data().GetDevMode());
-    const DevModeView devMode(stored.Bytes());
-    if (!devMode.IsComplete())
-        return true;
+    const ByteBuffer stored = LoadProfileDevMode(profile);
+    if (!stored.empty())
+        RestoreProfileDevMode(profile, DevModeView(stored.Bytes()), keptUnlocked);
+    return true;
+}
+
+void ApiControlSetProfil::RestoreProfileDevMode(const char* profile, DevModeView devMode,
+                                                uint8_t keptUnlocked)
+{
+    ZDPROFQVP* store = GetStoreCopy();
+    if (!store)
+        return;
 
     const MainView main = GetPlugInAddr(devMode, PRIVATE_DATA_ID_MAIN).As<MainBlock>();
     main.Set(main_block::kUnlocked, keptUnlocked);
@@ -98,7 +120,7 @@ bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t kep
     DebugTrace("MediaType = %d\n", devMode.Public().Get(public_part::kPaperSize));
     DebugTrace("MediaTypeIdx = %d\n", main.Get(main_block::kMediaTypeIndex));
 
-    RestoreDevMode(*store, devMode, node->nProfRegNum);
+    RestoreDevMode(*store, devMode, ProfileNumber(profile));
     if (m_env.text.bAnsi)
         devMode.Public().SetText(public_part::kDeviceName,
                                  ToWide(m_env.strPrinterName, m_env.text.uCodePage));
@@ -109,14 +131,13 @@ bool ApiControlSetProfil::RestoreProfileDevMode(const char* profile, uint8_t kep
         Ui().RefreshAll();
     });
     FetchHostRecords();
-    return true;
 }
 
 void ApiControlSetProfil::RestoreDevMode(ZDPROFQVP& store, DevModeView devMode, uint32_t number)
 {
     RestoreStoredDevMode(store, devMode, number, RestoreFor::Apply);
-    RestoreWatermarkExtent(Data(), devMode.Main(),
-                           GetPlugInAddr(devMode, PRIVATE_DATA_ID_WATERMARK).As<WatermarkBlock>());
+    const auto watermark = GetPlugInAddr(devMode, PRIVATE_DATA_ID_WATERMARK).As<WatermarkBlock>();
+    RestoreWatermarkExtent(Data(), GetPlugInAddr(devMode, PRIVATE_DATA_ID_MAIN).As<MainBlock>(), watermark);
 }
 
 bool ApiControlSetProfil::IsOtherModel(const char* model, uint16_t driverVersion)

@@ -109,15 +109,16 @@ void SwitchWatermarkOff(CApiDataManager& data)
 
 void SetDefaultQuality(PublicView devMode, MainView main, OptionView device)
 {
-    const int16_t level = device.Get(options::kQualityDefault);
-    main.Set(kQualityLevel, level);
+    main.Set(kQualityLevel, device.Get(options::kQualityDefault));
     if (!device.IsSet(options::kQualityByLevel)) {
         devMode.Set(public_part::kPrintQuality, kSecureDpi);
         devMode.Set(public_part::kYResolution, kSecureDpi);
         return;
     }
 
-    // Where several qualities share the level, the first row wins.
+    // Where several qualities share the level, the first row wins. The level is compared as the block holds
+    // it, unsigned, so a negative default level stands for none of them.
+    const int32_t level = main.Get(kQualityLevel);
     constexpr std::pair<options::Field<int16_t>, int16_t> kQualities[] = {
         {options::kQualityDraft, DMRES_DRAFT},
         {options::kQualityHigh, DMRES_HIGH},

@@ -11,6 +11,11 @@ namespace {
 
 constexpr uint16_t kPortableCustomBase = 2 * kPortableBase;
 
+MainView FindMain(DevModeView devMode)
+{
+    return FindPlugIn(devMode, PRIVATE_DATA_ID_MAIN).As<MainBlock>();
+}
+
 bool IsAnyOf(uint32_t value, std::initializer_list<uint32_t> values)
 {
     return std::ranges::find(values, value) != values.end();
@@ -29,8 +34,8 @@ bool OffersSource(const CapabilityList& sources, DevModeView devMode)
 }
 
 // The covers came from a tray that this printer lacks.
-void FallBackToFirstSource(const CapabilityList& sources, DevModeView devMode, OptionView device,
-                           uint8_t language)
+void FallBackToFirstSource(const CapabilityList& sources, DevModeView devMode, MainView main,
+                           OptionView device, uint8_t language)
 {
     using namespace printer_language;
     constexpr uint16_t kAutomaticMedia = 290;
@@ -42,7 +47,6 @@ void FallBackToFirstSource(const CapabilityList& sources, DevModeView devMode, O
             break;
         }
     }
-    const MainView main = devMode.Main();
     ClearAll(main, {kFrontCoverSource, kBackCoverSource});
     if (device.IsSet(options::kCoverMediaFallback)) {
         const bool automatic = IsAnyOf(language, {kStandard, kPcl5e, kPcl5c, kPostScript, kReadOnly,
@@ -76,7 +80,7 @@ void ForceGray(OptionView device, MainView main)
 
 void ConvertPrintSize(CApiDataManager& data, DevModeView devMode)
 {
-    const MainView main = devMode.Main();
+    const MainView main = FindMain(devMode);
     const uint16_t index = main.Get(kPrintSize);
     if (!main || index > kPortableBase)
         return;
@@ -92,7 +96,7 @@ void ConvertPrintSize(CApiDataManager& data, DevModeView devMode)
 
 void RestorePrintSize(CApiDataManager& data, DevModeView devMode)
 {
-    const MainView main = devMode.Main();
+    const MainView main = FindMain(devMode);
     const uint16_t saved = main.Get(kPrintSize);
     if (saved < kPortableBase)
         return;
@@ -113,7 +117,7 @@ void RestorePrintSize(CApiDataManager& data, DevModeView devMode)
 
 void ConvertOutputBin(CApiDataManager& data, DevModeView devMode)
 {
-    const MainView main = devMode.Main();
+    const MainView main = FindMain(devMode);
     const uint16_t index = main.Get(kOutputBin);
     if (!main || index > kPortableBase)
         return;
@@ -136,7 +140,7 @@ std::optional<uint16_t> FindOutputBin(CApiCtrlSetCollection& host, uint32_t port
 
 void RestoreOutputBin(CApiCtrlSetCollection& host, DevModeView devMode)
 {
-    const MainView main = devMode.Main();
+    const MainView main = FindMain(devMode);
     const uint16_t saved = main.Get(kOutputBin);
     if (saved < kPortableBase)
         return;
@@ -151,7 +155,7 @@ void RestoreOutputBin(CApiCtrlSetCollection& host, DevModeView devMode)
 
 void RestoreCoverMode(CApiDataManager& data, DevModeView devMode)
 {
-    const MainView main = devMode.Main();
+    const MainView main = FindMain(devMode);
     if (!main)
         return;
 
@@ -166,7 +170,7 @@ void RestoreCoverMode(CApiDataManager& data, DevModeView devMode)
 
     const CapabilityList sources(data, CapabilityKind::PaperSource);
     if (!OffersSource(sources, devMode))
-        FallBackToFirstSource(sources, devMode, device, language);
+        FallBackToFirstSource(sources, devMode, main, device, language);
 
     if (main.IsSet(kDuplex) && devMode.Public().Get(public_part::kDuplex) == DMDUP_SIMPLEX)
         devMode.Public().Set(public_part::kDuplex, main.Get(kDuplexMode));
@@ -174,7 +178,7 @@ void RestoreCoverMode(CApiDataManager& data, DevModeView devMode)
 
 void RestoreLeanTone(CApiDataManager& data, DevModeView devMode)
 {
-    const MainView main = devMode.Main();
+    const MainView main = FindMain(devMode);
     if (!main)
         return;
 
@@ -195,7 +199,7 @@ void RestoreLeanTone(CApiDataManager& data, DevModeView devMode)
 
 void RestorePaperSize(CApiDataManager& data, DevModeView devMode)
 {
-    if (!devMode.Main())
+    if (!FindMain(devMode))
         return;
 
     const CapabilityList sources(data, CapabilityKind::PaperSource);
@@ -214,10 +218,10 @@ void DropUnsupportedReproduction(OptionView device, MainView main)
 
 void RestoreFinishing(CApiDataManager& data, DevModeView devMode, MainView lockState)
 {
+    const MainView main = FindMain(devMode);
     if (!ConfigView(data.GetConfig()).IsSet(config::kLockColor) || lockState.IsSet(kColorLockLifted))
         return;
 
-    const MainView main = devMode.Main();
     const OptionView device = data.GetOptions();
     ForceGray(device, main);
     if (main.IsSet(kMatchInSystem)) {
@@ -225,6 +229,12 @@ void RestoreFinishing(CApiDataManager& data, DevModeView devMode, MainView lockS
         ClearAll(main, {kMatchInSystem, kMatchInDriver, kMatchInPrinter, kMatchByProfile});
         DropUnsupportedReproduction(device, main);
     }
+}
+
+BlockView FindPlugIn(DevModeView devMode, uint16_t id)
+{
+    DebugTrace("ApiControlSetProfil::GetPlugInAddr\n");
+    return devMode.FindPrivateDataBlock(id);
 }
 
 bool RunRestoreFixUps(CApiCtrlSetCollection& host, DevModeView devMode, RestoreFor purpose)

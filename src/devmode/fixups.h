@@ -9,6 +9,10 @@
 // Added to a list index's portable stand-in when a profile is saved.
 inline constexpr uint16_t kPortableBase = 1000;
 
+// The first private block with that id. Each fix-up finds its blocks through here, and the trace names every
+// look-up, as a driver team expects to read it.
+BlockView FindPlugIn(DevModeView devMode, uint16_t id);
+
 // Saving: list indexes become values that do not depend on the order of the printer's lists.
 void ConvertPrintSize(CApiDataManager& data, DevModeView devMode);
 void ConvertOutputBin(CApiDataManager& data, DevModeView devMode);
@@ -26,7 +30,7 @@ void RestoreFinishing(CApiDataManager& data, DevModeView devMode, MainView lockS
 enum class RestoreFor { Apply, Summary };
 
 // Gives the device mode the block chain of the current one, as far as it has room. True when it is now better
-// than the stored one: it got a default for a block that it lacked, and nothing was cut off.
+// than the stored one: it gained a block that it lacked, and nothing was cut off.
 bool RestorePlugIns(CApiCtrlSetCollection& host, DevModeView devMode, RestoreFor purpose);
 
 // All the restoring fix-ups in their order, on a device mode that passes the size check.

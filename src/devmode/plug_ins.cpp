@@ -5,17 +5,18 @@
 
 namespace {
 
-// Fills a block that the profile lacks with the host's default for it. False when the host has none.
-bool TakeDefaultBlock(CApiCtrlSetCollection& host, BlockView block, DevModeView work)
+// Fills a block that the profile lacks with the host's default for it. Without one, the block keeps the
+// current contents.
+void TakeDefaultBlock(CApiCtrlSetCollection& host, BlockView block, DevModeView work)
 {
     DebugTrace("Set the new default plugin data\n");
     CApiUIManager& ui = *host.GetUIManager();
     const int32_t size = ui.QueryCapability(block.Id(), nullptr, kQueryDefaultBlock);
     if (size <= 0)
-        return false;
+        return;
     const ByteBuffer fresh(std::max<size_t>(size, sizeof(PrivateDataBlockHeader)));
     if (fresh.empty())
-        return false;
+        return;
 
     ui.QueryCapability(block.Id(), fresh.data(), kQueryDefaultBlock);
     if (static_cast<size_t>(size) == block.Size())
@@ -23,21 +24,22 @@ bool TakeDefaultBlock(CApiCtrlSetCollection& host, BlockView block, DevModeView 
     else
         host.GetDataManager()->ConvertPlugInBlock(reinterpret_cast<PrivateDataBlockHeader*>(fresh.data()),
                                                   work.Raw());
-    return true;
 }
 
-// Fills the blocks of `work` from the stored ones. True when one of them got a default.
+// Fills the blocks of `work` from the stored ones. True when the stored device mode lacked one of them.
 bool TakeOverBlocks(CApiCtrlSetCollection& host, DevModeView stored, DevModeView work)
 {
     bool gainedBlock = false;
     for (const BlockView block : work.Blocks()) {
-        const BlockView source = stored.FindPrivateDataBlock(block.Id());
-        if (!source)
-            gainedBlock |= TakeDefaultBlock(host, block, work);
-        else if (source.Size() != block.Size())
+        const BlockView source = FindPlugIn(stored, block.Id());
+        if (!source) {
+            TakeDefaultBlock(host, block, work);
+            gainedBlock = true;
+        } else if (source.Size() != block.Size()) {
             host.GetDataManager()->ConvertProfileBlock(stored.Raw(), work.Raw(), block.Id());
-        else
+        } else {
             CopyBytes(block.Bytes(), source.Bytes());
+        }
     }
     return gainedBlock;
 }

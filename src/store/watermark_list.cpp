@@ -61,22 +61,33 @@ bool IsListedGray(COLORREF rgb)
            !IsBetween(listed->wNameId, ids::kWatermarkRed, ids::kWatermarkMagenta);
 }
 
+struct StoredWatermarks {
+    Records records;  // none when the list is missing or cannot be used
+    bool bMissing;    // no count, a count of 0, or no data: nothing is lost by storing a list in its place
+};
+
 // Other versions of the driver store records of other sizes, so the count divides the data. A count that
 // is too large for the data must not shred it.
-Records ReadWatermarks(const ValueStore& store)
+StoredWatermarks ReadWatermarks(const ValueStore& store)
 {
     constexpr size_t kSmallestRecord = offsetof(WatermarkRecord, dwValue8);
 
-    const auto storedCount = static_cast<int32_t>(store.ReadDword(kWatermarkList.countName).value_or(0));
-    if (storedCount <= 0)
-        return {};
+    const uint32_t storedCount = store.ReadDword(kWatermarkList.countName).value_or(0);
+    if (storedCount == 0)
+        return {{}, true};
+    if (static_cast<int32_t>(storedCount) < 0)
+        return {{}, store.SizeOf(kWatermarkList.dataName) == 0};
     auto count = static_cast<size_t>(storedCount);
-    const ByteBuffer data = store.Read(kWatermarkList.dataName, count * sizeof(WatermarkRecord));
+    const std::optional<ByteBuffer> read =
+        store.TryRead(kWatermarkList.dataName, count * sizeof(WatermarkRecord));
+    if (!read || read->empty())
+        return {{}, read.has_value()};
+    const ByteBuffer& data = *read;
     if (data.size() % sizeof(WatermarkRecord) == 0)
         count = std::min(count, data.size() / sizeof(WatermarkRecord));
-    const size_t recordSize = count ? data.size() / count : 0;
+    const size_t recordSize = data.size() / count;
     if (recordSize < kSmallestRecord)
-        return {};
+        return {{}, false};
 
     Records records(count);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -87,7 +98,7 @@ Records ReadWatermarks(const ValueStore& store)
         std::span(record.wstrColorName).back() = 0;
         Terminate(record.strFace);
     }
-    return records;
+    return {std::move(records), false};
 }
 
 // The TrueType faces that are installed on this machine.
@@ -150,10 +161,12 @@ WMarkNode* CWMarkLinkFromToReg::Append(const WatermarkRecord& record, WatermarkO
 bool CWMarkLinkFromToReg::Load()
 {
     m_list.Reset();
-    const Records stored = ReadWatermarks(ValueStore::PrinterData(m_data));
-    if (!(stored.empty() ? AppendPredefined() : AppendPrinterRecords(stored)) || !AppendUserRecords())
+    StoredWatermarks stored = ReadWatermarks(ValueStore::PrinterData(m_data));
+    const bool predefined = stored.records.empty();
+    if (!(predefined ? AppendPredefined() : AppendPrinterRecords(stored.records)) || !AppendUserRecords())
         return false;
-    if (stored.empty() && m_bWriteBack && SaveList())
+    // In place of a list that is there and cannot be used they serve only for now.
+    if (stored.bMissing && m_bWriteBack && SaveList())
         ValueStore::PrinterKey(m_data).WriteDword("ZdPredefWMarkReverse", 1);
 
     ReplaceMissingFaces();
@@ -188,7 +201,7 @@ bool CWMarkLinkFromToReg::AppendPrinterRecords(std::span<WatermarkRecord> record
 
 bool CWMarkLinkFromToReg::AppendUserRecords()
 {
-    return std::ranges::all_of(ReadWatermarks(ValueStore::PerUser(m_data)),
+    return std::ranges::all_of(ReadWatermarks(ValueStore::PerUser(m_data)).records,
                                [&](const WatermarkRecord& record) {
                                    return FindNode(record.wstrName) || Append(record, WatermarkOrigin::User);
                                });

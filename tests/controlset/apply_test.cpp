@@ -40,6 +40,14 @@ struct ApplyFixture : CommandFixture {
     }
 };
 
+std::wstring SystemText(DWORD error)
+{
+    wchar_t text[200] = L"";
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 200,
+                   nullptr);
+    return text;
+}
+
 std::string Unscrambled(const Bytes& block)
 {
     REQUIRE(block.size() == 65);
@@ -99,6 +107,41 @@ TEST_CASE_FIXTURE(ApplyFixture, "Apply tells the host and stays open; OK applies
     CHECK(host.log.devModesSet == 1);
     CHECK(host.log.applied.empty());
     CHECK(host.log.notifications.empty());
+}
+
+TEST_CASE("a profile whose device mode cannot be used is not applied in part, and the user is told")
+{
+    for (const int button : {kApply, IDOK}) {
+        for (const size_t size : {size_t{0}, size_t{10391}, size_t{220}}) {
+            CAPTURE(button);
+            CAPTURE(size);
+            ApplyFixture f;
+            f.OfferSignIn();
+            f.OfferJobAccounting();
+            StoredProfile broken{"Broken", 1, {{"ZdBroken", {1}}}};
+            if (size)
+                broken.values.emplace_back("Default DevMode", PeekBytes(&f.host.factoryDefault, 0, size));
+            f.PrinterData().SeedProfiles({f.FactoryDefault(), broken});
+            const auto stored = f.PrinterData().Snapshot();
+
+            f.InDialog([&](ui::Window dialog, ui::ListView list) {
+                list.Select(L"Broken");
+                const Bytes current = ToBytes(f.host.devMode);
+                dialog.Item(button).Click();
+                const ui::Message told = ui::AnswerMessage(IDOK);
+                CHECK(told.caption == f.host.String(8524));
+                CHECK(told.text == SystemText(ERROR_CANTREAD));
+                CHECK(dialog.IsOpen());
+                CHECK(dialog.Item(kApply).IsEnabled());
+                CHECK(ToBytes(f.host.devMode) == current);
+            });
+            CHECK(f.host.log.devModesSet == 0);
+            CHECK(f.host.log.writes.empty());
+            CHECK(f.host.log.applied.empty());
+            CHECK(f.host.log.notifications.empty());
+            CHECK(f.PrinterData().Snapshot() == stored);
+        }
+    }
 }
 
 TEST_CASE_FIXTURE(ApplyFixture, "Apply without a selection applies nothing, but still notifies")
@@ -297,7 +340,7 @@ TEST_CASE_FIXTURE(CommandFixture, "a profile without colour data resets the curr
 {
     StoredProfile colorful = Profile("Colorful", 2);
     colorful.values.emplace_back("QVColorData2", Bytes(1728, 0xCC));
-    PrinterData().SeedProfiles({FactoryDefault(), Profile("Plain", 1), colorful, {"Empty", 3}});
+    PrinterData().SeedProfiles({FactoryDefault(), Profile("Plain", 1), colorful});
     SUBCASE("in the printer data") {}
     SUBCASE("in the per-user store")
     {
@@ -308,7 +351,6 @@ TEST_CASE_FIXTURE(CommandFixture, "a profile without colour data resets the curr
     Apply(L"Plain");
     CHECK_FALSE(store.Has("QVColorData2"));
     Apply(L"Colorful");
-    Apply(L"Empty");
     CHECK(store.Get("QVColorData2") == Bytes(1728, 0xCC));
     Apply(L"Plain");
     CHECK(store.Get("QVColorData2") == Bytes(8) + Bytes(1720, 0xCC));

@@ -100,17 +100,22 @@ TEST_CASE_FIXTURE(SecureFixture, "the render mode is reset, or else kept to one 
 
 TEST_CASE_FIXTURE(SecureFixture, "a device with quality levels gets the quality of its default level")
 {
+    // The level is stored as an unsigned word, which a negative one never equals.
     const struct {
+        int16_t level;
         int16_t levels[4];
         int16_t quality;
-    } cases[] = {
-        {{7, 7, 7, 0}, -4}, {{0, 7, 7, 0}, -3}, {{0, 0, 7, 0}, -2}, {{7, 0, 0, 7}, -1}, {{0, 0, 0, 0}, 300}};
+    } cases[] = {{7, {7, 7, 7, 0}, -4},      {7, {0, 7, 7, 0}, -3},  {7, {0, 0, 7, 0}, -2},
+                 {7, {7, 0, 0, 7}, -1},      {7, {0, 0, 0, 0}, 300}, {-1, {-1, -1, -1, -1}, 300},
+                 {-4, {-4, -4, -4, -4}, 300}};
     PokeBit(&host.options, 198, 21);
-    Poke16(&host.options, 44, 7);
     for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        Poke16(&host.options, 44, c.level);
         PokeBytes(&host.options, 32, ToBytes(c.levels));
         host.devMode.dmPrintQuality = 300;
         Force();
+        CHECK(Peek16(Main(), 406) == static_cast<uint16_t>(c.level));
         CHECK(host.devMode.dmPrintQuality == c.quality);
     }
 }

@@ -35,8 +35,14 @@ TEST_CASE("a saved print size finds its place in another printer's list")
 {
     FixUpFixture f(PlainMono());  // Letter, Legal, A4, A5, DL
     f.mode.dmPaperSize = DMPAPER_A5;
-    for (const auto& [saved, index, off] :
-         {std::tuple(1009, 2, false), {2001, 6, false}, {1, 1, false}, {1008, 3, true}}) {
+    for (const auto& [saved, index, off] : {std::tuple(1009, 2, false),
+                                            {2001, 6, false},
+                                            {1, 1, false},
+                                            {1008, 3, true},
+                                            {999, 999, false},
+                                            {1000, 3, true},
+                                            {2000, 5, false}}) {
+        CAPTURE(saved);
         Poke16(f.main, 376, saved);
         Poke32(f.main, 380, 5);
         RestorePrintSize(f.host, &f.mode);
@@ -70,7 +76,8 @@ TEST_CASE_FIXTURE(FixUpFixture, "the toner-saving mode becomes one that the devi
     for (const Case row :
          {Case{true, false, 1, 2, 2}, Case{true, false, 2, 2, 2}, Case{true, false, 3, 3, 3},
           Case{true, false, 5, 3, 3}, Case{true, false, 6, 0, 0}, Case{false, false, 4, 1, 1},
-          Case{false, false, 0, 0, 77}, Case{true, true, 4, 4, 4}}) {
+          Case{false, false, 1, 1, 1}, Case{false, false, 0, 0, 77}, Case{true, true, 4, 4, 4}}) {
+        CAPTURE(row.stored);
         PokeBit(&host.options, 202, 22, row.levels);
         Poke16(&host.options, 296, row.scale);
         Poke32(main, 16, 0xFF0FFFFF | row.stored << 20);
@@ -102,7 +109,8 @@ TEST_CASE_FIXTURE(FixUpFixture, "covers are switched off where the printer langu
 TEST_CASE("a paper source that the printer lacks falls back, and takes the covers' sources along")
 {
     for (const auto& [option, language, media] :
-         {std::tuple(false, 0, 0x8001), {true, 13, 581}, {true, 9, 3}}) {
+         {std::tuple(false, 0, 0x8001), {true, 13, 581}, {true, 7, 581}, {true, 9, 3}}) {
+        CAPTURE(language);
         FixUpFixture f(PlainMono());
         PokeBit(&f.host.options, 210, 27, option);
         Poke8(&f.host.config, 193, language);
@@ -119,27 +127,48 @@ TEST_CASE("a paper source that the printer lacks falls back, and takes the cover
     }
 }
 
+TEST_CASE_FIXTURE(FixUpFixture, "a one-sided device mode takes the profile's duplex mode only when told to")
+{
+    const struct {
+        uint16_t takeDuplex, duplexMode;
+        int16_t before, after;
+    } cases[] = {{1, 0xC003, 1, 3}, {0, 0xC003, 1, 1}, {0xFFFE, 0x0002, 1, 1}, {1, 0x0003, 2, 2}};
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        Poke16(main, 64, c.takeDuplex);
+        Poke16(main, 66, c.duplexMode);
+        mode.dmDuplex = c.before;
+        RestoreCoverMode(host, &mode);
+        CHECK(mode.dmDuplex == c.after);
+    }
+}
+
 TEST_CASE_FIXTURE(FixUpFixture, "the colour lock forces gray by the device's finishing class")
 {
     struct Case {
         uint32_t finishingClass;
         bool option;
-        uint32_t before, after, reproduction;
+        uint32_t before, after, matching, matchingAfter, flagAfter, reproduction;
     };
     PokeBit(&host.config, 16, 7);
     for (const Case row :
-         {Case{2, false, 0xBF, 0xC7, 100}, Case{3, false, 0xBF, 0x7F, 100}, Case{4, false, 0xBF, 0xC7, 0},
-          Case{5, true, 0xBF, 0xC7, 0}, Case{5, false, 0x28, 0x50, 0}, Case{6, false, 0xBF, 0xC7, 0}}) {
+         {Case{2, false, 0xBF, 0xC7, 0x1E, 0x11, 2, 100}, Case{3, false, 0xBF, 0x7F, 0x1E, 0x11, 2, 100},
+          Case{4, false, 0xBF, 0xC7, 0x1E, 0x11, 2, 0}, Case{5, true, 0xBF, 0xC7, 0x1E, 0x11, 2, 0},
+          Case{5, false, 0x28, 0x50, 0x1E, 0x11, 2, 0}, Case{6, false, 0xBF, 0xC7, 0x1E, 0x11, 2, 0},
+          Case{4, false, 0xBF, 0xC7, 0x16, 0x16, 3, 100}}) {
+        CAPTURE(row.finishingClass);
+        CAPTURE(row.matching);
         Poke32(&host.options, 194, row.finishingClass << 26);
         PokeBit(&host.options, 214, 25, row.option);
         Poke16(main, 408, 0xFF);
-        Poke32(main, 412, 0x1E);
+        Poke32(main, 412, row.matching);
         Poke32(main, 420, 3);
         Poke16(main, 428, row.before);
         Poke16(main, 678, 100);
 
         RunRestoreFixUps(host, &mode, RestoreFor::Apply);
-        CHECK((Peek16(main, 408) == 0xFA && Peek32(main, 412) == 0x11 && Peek32(main, 420) == 2));
+        CHECK(Peek16(main, 408) == 0xFA);
+        CHECK((Peek32(main, 412) == row.matchingAfter && Peek32(main, 420) == row.flagAfter));
         CHECK(Peek16(main, 428) == row.after);
         CHECK(Peek16(main, 678) == row.reproduction);
     }
@@ -186,4 +215,48 @@ TEST_CASE_FIXTURE(FixUpFixture, "a short device mode takes only as much as it ha
     CHECK(Peek16(buffer, 70) == 5120);
     CHECK(PeekBytes(buffer, 5340, 16) == Bytes(16, 0xEE));
     CHECK(debug.Contains("CDisplayProfile::RestorePlugIns() - ERROR - not enough devmode space!\n"));
+}
+
+TEST_CASE_FIXTURE(FixUpFixture, "each fix-up looks its blocks up through the finder that the trace names")
+{
+    // The first word of each line that a fix-up or the finder writes.
+    const auto steps = [](const DebugOutput& debug) {
+        std::string steps;
+        for (const std::string& line : debug.lines) {
+            if (line.find("ApiControlSetProfil::GetPlugInAddr\n") != line.npos)
+                steps += 'F';
+            else if (line.find("RestorePrintSize") != line.npos)
+                steps += 'S';
+            else if (line.find("RestoreOutputBin") != line.npos)
+                steps += 'O';
+            else if (line.find("RestoreLeanTone") != line.npos)
+                steps += 'L';
+            else if (line.find("RestorePaperSize") != line.npos)
+                steps += 'P';
+            else if (line.find("RestorePlugIns") != line.npos)
+                steps += 'I';
+        }
+        return steps;
+    };
+    const std::string everyBlock(9, 'F');
+    for (const auto& [purpose, expected] : {std::pair(RestoreFor::Apply, "FSS"
+                                                                         "F"
+                                                                         "FOO"
+                                                                         "FL"
+                                                                         "FP"
+                                                                         "F"
+                                                                         "I" +
+                                                                             everyBlock + "I"),
+                                            {RestoreFor::Summary, "FSS"
+                                                                  "FL"
+                                                                  "FP"
+                                                                  "F"
+                                                                  "I" +
+                                                                      everyBlock + "I"}}) {
+        Poke16(main, 376, 1009);
+        Poke16(main, 404, 1020);
+        const DebugOutput debug;
+        RunRestoreFixUps(host, &mode, purpose);
+        CHECK(steps(debug) == expected);
+    }
 }

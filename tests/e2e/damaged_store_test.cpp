@@ -132,6 +132,7 @@ struct DamageFixture : Fixture {
                 exported += std::filesystem::remove(file);
             }
             dialog.Item(110).Click();
+            DismissMessages();  // a profile whose device mode cannot be used is not applied
         }
         return exported;
     }

@@ -232,13 +232,27 @@ TEST_CASE_FIXTURE(RestoreFixture, "on the ANSI platform the device mode takes th
     CHECK(host.devMode.dmDeviceName == printer.Name());
 }
 
-TEST_CASE_FIXTURE(RestoreFixture, "a device mode that is not all there never reaches the host")
+TEST_CASE_FIXTURE(RestoreFixture, "a device mode that is missing or not all there never reaches the host")
 {
+    RestoreValues("Unknown");
+    host.log = {};
     for (const size_t size : {10391, 220, 71, 1})
         RestoreDevMode(PeekBytes(&saved, 0, size));
     saved.dmSize = 8;
     RestoreDevMode(ToBytes(saved));
+    PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {{"ZdFontSub", {1}}}}});
+    RestoreDevMode();
     CHECK(host.log.devModesSet == 0);
+    CHECK(host.log.writes.empty());
+}
+
+TEST_CASE_FIXTURE(RestoreFixture, "a restore names the block finder at each look-up")
+{
+    const DebugOutput debug;
+    RestoreDevMode(ToBytes(saved));
+    CHECK(std::ranges::count_if(debug.lines, [](const std::string& line) {
+              return line.find("ApiControlSetProfil::GetPlugInAddr\n") != line.npos;
+          }) == 18);
 }
 
 TEST_CASE_FIXTURE(RestoreFixture, "a main block that is too short for its fields spoils no other block")
@@ -266,18 +280,25 @@ TEST_CASE_FIXTURE(RestoreFixture, "an older driver's shorter device mode reaches
     CHECK(Block(60004));
 }
 
-TEST_CASE_FIXTURE(RestoreFixture, "only the factory default is stored again when it gains a block")
+TEST_CASE(
+    "only the factory default is stored again when it gains a block, with or without the host's default")
 {
-    refhost::FindBlock(&saved, 50000)->wId = 55555;
-    const Values values = {{"Default DevMode", ToBytes(saved)}};
-    RestoreValues("Unknown");
-    PrinterData().SeedProfiles({{"Factory Default", 0, values}, {"Draft", 1, values}});
+    for (const bool hostHasDefault : {true, false}) {
+        CAPTURE(hostHasDefault);
+        RestoreFixture f;
+        refhost::FindBlock(&f.saved, 50000)->wId = 55555;
+        if (!hostHasDefault)
+            refhost::FindBlock(&f.host.factoryDefault, 50000)->wId = 55555;
+        const Values values = {{"Default DevMode", ToBytes(f.saved)}};
+        f.RestoreValues("Unknown");
+        f.PrinterData().SeedProfiles({{"Factory Default", 0, values}, {"Draft", 1, values}});
 
-    RestoreDevMode("Draft");
-    CHECK(PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(saved));
-    RestoreDevMode("Factory Default");
-    CHECK(PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(host.devMode));
-    CHECK(Block(50000));
+        f.RestoreDevMode("Draft");
+        CHECK(f.PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(f.saved));
+        f.RestoreDevMode("Factory Default");
+        CHECK(f.PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(f.host.devMode));
+        CHECK(f.Block(50000));
+    }
 }
 
 TEST_CASE("a custom print size stays only when the printer has it and can feed it")
@@ -354,6 +375,10 @@ TEST_CASE_FIXTURE(RestoreFixture, "the selected watermark's text is measured afr
     CHECK(extentOf(0, 0) == none);
     host.strings[1911] = L"";
     CHECK(extentOf(1, 0) == none);
+
+    // A text that cannot be measured keeps the extent that the profile brought.
+    const auto unmeasured = SUBSTITUTE(GetTextExtentPoint32W, [](auto...) { return FALSE; });
+    CHECK(extentOf(1, 4, L"Mine") == std::pair<uint32_t, uint32_t>(11, 22));
 }
 
 TEST_CASE_FIXTURE(RestoreFixture, "the host's summary names the current profile while the stored list has it")

@@ -105,6 +105,39 @@ TEST_CASE_FIXTURE(HostFixture, "the printer's records are repaired, and the user
     CHECK(PeekText(list[2], 164) == "No Such Face");
 }
 
+TEST_CASE("the predefined watermarks are stored only for a printer that has no list, never over one")
+{
+    const struct {
+        std::optional<uint32_t> count;
+        std::optional<Bytes> data;
+        bool stored;
+    } cases[] = {
+        {{}, Watermark(L"A"), true},
+        {0, Watermark(L"A"), true},
+        {1, {}, true},
+        {1, Bytes{}, true},
+        {100, Bytes(1000, 'x'), false},
+        {2, Bytes(3, 'x'), false},
+        {0xFFFFFFFF, Watermark(L"A"), false},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        HostFixture f;
+        if (c.count)
+            f.PrinterData().SetDword("ZdWMarkCount", *c.count);
+        if (c.data)
+            f.PrinterData().Set("ZdWMarkData", *c.data);
+        const auto before = f.PrinterData().Snapshot();
+
+        CHECK(Load(f, true).size() == 4);
+        CHECK(f.PrinterData().Has("ZdPredefWMarkReverse") == c.stored);
+        if (c.stored)
+            CHECK(f.PrinterData().GetDword("ZdWMarkCount") == 4);
+        else
+            CHECK(f.PrinterData().Snapshot() == before);
+    }
+}
+
 TEST_CASE("a watermark's colour becomes one that the device prints now")
 {
     enum Device { Color, Mono, GrayMode, CustomGray, ColorLocked, LockLifted, SwitchedOff };
