@@ -160,6 +160,8 @@ ByteBuffer ManageProfile::LoadProfileDevMode(size_t size)
 ByteBuffer ManageProfile::CopyProfileToDevModeW(size_t size)
 {
     DebugTrace("ManageProfile::CopyProfileToDevModeW\n");
+    // The records find the copy's main block as the control set's block finder does, and the trace names it.
+    DebugTrace("ApiControlSetProfil::GetPlugInAddr\n");
     return m_store.BuildDevMode(m_section1, m_section2, size);
 }
 

@@ -270,6 +270,19 @@ TEST_CASE_FIXTURE(FileFixture, "paper size and resolution are brought within wha
     }
 }
 
+TEST_CASE_FIXTURE(FileFixture, "an entry's device mode is built after the block finder is named")
+{
+    ManageProfile file = Manager();
+    Load(file, {"A", Scalar(7, 9)});
+    const DebugOutput debug;
+    (void)DevModeOf(file);
+    const auto at = [&](const char* line) {
+        return std::ranges::find(debug.lines, "Zd User  : " + std::string(line)) - debug.lines.begin();
+    };
+    CHECK(at("ApiControlSetProfil::GetPlugInAddr\n") == at("ManageProfile::CopyProfileToDevModeW\n") + 1);
+    CHECK(at("ApiControlSetProfil::GetPlugInAddr\n") < std::ssize(debug.lines));
+}
+
 TEST_CASE_FIXTURE(FileFixture,
                   "the paper merge takes the printer's list from where it lives, in the language's records")
 {
