@@ -157,8 +157,10 @@ uint32_t ZDPROFQVP::EnumProfileValues(const char* profile, int32_t number, std::
     for (size_t i = 0; i < index.size(); ++i) {
         if (i < names.size())
             CopyText(names[i], index[i].strName);
-        if (i < sizes.size())
+        if (i < sizes.size()) {
             sizes[i] = ValueSize(resolved, index[i].strName);
+            NoteReportedSize(resolved, index[i].strName, sizes[i]);
+        }
     }
     return static_cast<uint32_t>(index.size());
 }

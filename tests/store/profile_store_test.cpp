@@ -98,6 +98,18 @@ TEST_CASE_FIXTURE(HostFixture, "a read copies no more than the size that the sto
         CHECK(size == (c.result ? c.result : 99));
         CHECK(type == (c.result ? 0 : 99));
     }
+
+    // The sizes that an enumeration lists are reported as well.
+    for (const Bytes& storedThen : {Bytes{1, 2, 3}, Bytes{1, 2, 3, 4}}) {
+        PrinterData().Set("QVP_0004_ZdValue", {1, 2, 3});
+        ZDPROFQVP store(host);
+        uint32_t sizes[2] = {};
+        REQUIRE(store.EnumProfileValues("Draft", -1, {}, sizes) == 2);
+        PrinterData().Set("QVP_0004_ZdValue", storedThen);
+        Bytes buffer(3);
+        CHECK(store.ReadProfileValue("Draft", -1, "ZdValue", buffer.data(), nullptr, nullptr) ==
+              (storedThen.size() == 3 ? 3 : 0));
+    }
 }
 
 TEST_CASE_FIXTURE(HostFixture, "the index keeps one entry for a value: its first type and its last size")
