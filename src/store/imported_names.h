@@ -14,5 +14,6 @@ public:
     bool Admit(const char* name);
 
 private:
-    HeapArray<WideText> m_taken;  // in upper case
+    HeapArray<WideText> m_taken;   // in upper case, in the order admitted
+    HeapArray<uint32_t> m_byName;  // positions in m_taken, in the order of their names
 };

@@ -283,6 +283,7 @@ TEST_CASE_FIXTURE(Printer, "a file brings only the values that a capture stores,
         "QVP_0000", "qvp_0000_Default DevMode", "default devmode", "Default DevMode", "",
         "UniversalModelName", "Setup", "_Setup", "ProfileCustomColor", "QVDuplexDefault",
         "qvcolordata2", "QVColorData", "zdOverlayData", "ZDOverlayData", "Z", "Other", "ZdQVP_0000",
+        "Zdcpscount", "ZDCPSData",
     };
     // clang-format on
     Bytes values;
