@@ -1,6 +1,7 @@
 // Values of the driver's own that both an apply and the summary look into. Plain C++.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A stored colour adjustment, which profiles carry.
@@ -16,3 +17,4 @@ struct ColorData {
     uint8_t rest[1720];
 };
 static_assert(sizeof(ColorData) == 1728);
+static_assert(offsetof(ColorData, dwAdjustment) == 0 && offsetof(ColorData, dwShellAdjustment) == 4);
