@@ -193,21 +193,22 @@ bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileE
         return StoreNewProfile(command, record,
                                [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); });
     };
-    const ProfileListNode* replaced = m_pLink->FindProfile(entry.strProfileName);
-    if (!replaced)
+    const ProfileListNode* replacedNode = m_pLink->FindProfile(entry.strProfileName);
+    if (!replacedNode)
         return store();
 
-    // A replacement takes the lowest number that is free once the old profile has gone, and keeps the
-    // bindings when that is the old one's. Nothing is overwritten in place, so it gets there by way of a
-    // spare number.
-    const bool keepsNumber = replaced->nProfRegNum < m_pLink->GetAvailableRegNum();
+    // A replacement takes the lowest number that is free once the old profile has gone. Nothing is
+    // overwritten in place, so it gets to the old one's number by way of a spare one. The bindings follow it
+    // to wherever it ends up, even when the store refuses the way back from the spare number.
+    const ProfileListRecord replaced = *replacedNode;
+    const bool keepsNumber = replaced.nProfRegNum < m_pLink->GetAvailableRegNum();
     m_bBindingsOnHold = true;
     const bool stored = store() && (!keepsNumber || store());
     m_bBindingsOnHold = false;
     if (stored)
         ShowNewProfiles({&record, 1});
 
-    const bool bindingsFollowed = SyncAppProfiles();
+    const bool bindingsFollowed = SyncAppProfiles(&replaced);
     if (stored && !bindingsFollowed)
         TellNotStored(command);
     return stored && bindingsFollowed;

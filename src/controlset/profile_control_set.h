@@ -113,7 +113,8 @@ public:
 
     // Brings the stored bindings in line with the stored profile list: each follows its profile's number,
     // takes that profile's name and comment, and goes with it. False when they could not be stored.
-    bool SyncAppProfiles();
+    // The bindings of `replaced`, once its number has left the list, go to the profile of its name.
+    bool SyncAppProfiles(const ProfileListRecord* replaced = nullptr);
     // The list of bindings, modal to `parent`.
     void RunAppProfileDialog(HWND parent);
 

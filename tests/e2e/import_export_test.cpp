@@ -77,6 +77,15 @@ struct Printer : HostFixture {
                                                   qvp::Text("edit.exe", 32) + Dword(number) + Dword(0));
     }
 
+    // The profile number of the one binding; 0 when there is not exactly one.
+    [[nodiscard]] uint32_t BoundNumber() const
+    {
+        const Bytes bindings = PrinterData().Get("QvProfileAppData");
+        return PrinterData().GetDword("QvProfileAppCount") == 1 && bindings.size() == 616
+                   ? Peek32(bindings, 608)
+                   : 0;
+    }
+
     TempFolder folder;
     std::filesystem::path path = folder / "profiles.qvp";
     ui::Window dialog{nullptr};
@@ -225,7 +234,7 @@ TEST_CASE_FIXTURE(Printer, "a name clash replaces, skips or stops, and the last 
 }
 
 TEST_CASE_FIXTURE(Printer,
-                  "a replaced profile's bindings stay with its number, and never pass to another profile")
+                  "a replaced profile's bindings follow the profile that replaces it, and pass to no other")
 {
     uint32_t number = 0;
     SUBCASE("the number stays")
@@ -245,7 +254,7 @@ TEST_CASE_FIXTURE(Printer,
     });
     CHECK(Stored("A").number == 1);
     CHECK(Stored("B").number == 2);
-    CHECK(PrinterData().GetDword("QvProfileAppCount") == (number == 1 ? 1 : 0));
+    CHECK(BoundNumber() == 1);
 }
 
 TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once")
@@ -383,6 +392,8 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
         CHECK(printer.PrinterData().ProfileNames().size() == (refused ? 2 : 3));
         const Names values = ValueNames(printer.Stored("A"));
         CHECK((values == newValues || (refused && values == oldValues)));
+        // Whichever A is there, old or new, keeps the binding.
+        CHECK(printer.BoundNumber() == printer.Stored("A").number);
         CHECK(printer.PrinterData().Names("QVP_").size() == (refused ? 5 : 8));  // and nothing is left over
     }
 }
