@@ -98,8 +98,8 @@ public:
     bool SetProfileValue(const char* profile, const char* name, ByteSpan data) override;
     // Deletes the values of a profile that is in the list.
     bool DeleteProfilePrinterRegData(const char* profile);
-    // The same by number, for a profile that has left the list or a number about to be handed out.
-    bool DeleteProfileValues(const char* profile, uint32_t number);
+    // The same by number, for a profile that has left the list, or for a number about to be handed out.
+    bool DeleteProfileValues(const char* profile, uint32_t number, bool handingOut = false);
 
     // A profile's device mode (restore_devmode.cpp).
 
@@ -205,7 +205,8 @@ private:
     // profile_values.cpp
     const ProfileListNode* FindProfile(const char* profile, bool load = false);
     // Runs `write`, which says whether it succeeded; its SetProfileValue calls share one index update.
-    // When either fails, the values that were new to the profile are gone again.
+    // When either fails, the values that were new to the profile are gone again. The number is one that
+    // EnterNewProfile has just emptied.
     template <class Write>
     bool WriteProfileValues(uint32_t number, Write write);
 
@@ -429,7 +430,7 @@ bool ApiControlSetProfil::WriteProfileValues(uint32_t number, Write write)
     const std::unique_ptr<ZDPROFQVP> store = GetStore() ? m_pStore->Clone() : nullptr;
     if (!store)
         return false;
-    ProfileValueWriter writer(*store, number);
+    ProfileValueWriter writer(*store, number, ProfileValueWriter::Cleared::Yes);
     m_pValueWriter = &writer;
     const ScopeExit endOfWriting([&] { m_pValueWriter = nullptr; });
     return write() && writer.Commit();
