@@ -340,6 +340,8 @@ private:
     template <class Write>
     bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues);
     bool EnterNewProfile(CommandContext command, ProfileListRecord& record);
+    // Empties the record's number and adds the record to the list object; false when the store refused.
+    bool EnterNumberedProfile(const ProfileListRecord& record);
     bool CommitNewProfile(CommandContext command, const ProfileListRecord& record, bool valuesStored);
     // Gives the profiles just stored their items, and selects the last.
     void ShowNewProfiles(std::span<const ProfileListRecord> records);
@@ -397,7 +399,14 @@ private:
     bool ImportProfileFile(const wchar_t* path);
     void ImportEntries(ManageProfile& file);
     ImportChoice ResolveImportName(HWND owner, const ProfileListRecord& record, bool lastEntry) const;
-    bool StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry);
+    // An entry of a new name: its values are stored, and the list object holds it, but the stored list
+    // names it only when ListImportedProfiles stores the list with `unlisted`, the entries before it.
+    bool StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry, ProfileListRecord& record,
+                            std::span<const ProfileListRecord> unlisted);
+    // Stores the list that names them, and shows them; false when the user has been told of a failure.
+    bool ListImportedProfiles(CommandContext command, std::span<const ProfileListRecord> unlisted,
+                              bool afterRefusal = false);
+    bool ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry);
 
     // export.cpp
     void OnExport();

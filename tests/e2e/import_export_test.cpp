@@ -272,6 +272,10 @@ TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once"
     InDialog([&] {
         Import(qvp::File({{"Fits"}, {"Too many"}, {"Far too many"}}));
         CHECK(List().Column().back() == L"Fits");
+        // Selected, and scrolled to.
+        const int row = List().RowOf(L"Fits");
+        CHECK(List().Selection() == std::vector{row});
+        CHECK(row < List().Ask(LVM_GETTOPINDEX) + List().Ask(LVM_GETCOUNTPERPAGE));
         CHECK(Mentions(ui::AnswerMessage(IDOK), L"25"));
         dialog.Send(WM_COMMAND, kImport);  // opens nothing
     });
@@ -398,15 +402,54 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
     }
 }
 
-TEST_CASE_FIXTURE(Printer, "an import writes each value once")
+// Each entry stores its values before the list names it; the list that names them all is stored once.
+TEST_CASE("whichever write of new entries is refused, those before it stay, and nothing is left over")
+{
+    const Bytes file = qvp::File({{"A", {}, {}, Value("ZdA", {1})},
+                                  {"B", {}, {}, Value("ZdB", {2})},
+                                  {"C", {}, {}, Value("ZdC", {3})}});
+    for (size_t n = 1, refused = 1; refused; ++n) {
+        INFO("write ", n);
+        Printer printer;
+        SaveFile(printer.path, file);
+        const Substitution choice = AlwaysChooseFile(printer.path);
+        printer.InDialog([&] {
+            printer.host.RefuseWrite(n);
+            printer.dialog.Item(kImport).Click();
+            refused = printer.host.log.refusedWrites;
+            if (refused)
+                CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+        });
+
+        const Names stored = printer.PrinterData().ProfileNames();
+        const Names whole{"Factory Default", "A", "B", "C"};
+        REQUIRE(stored.size() <= whole.size());
+        CHECK(std::ranges::equal(stored, std::span(whole).first(stored.size())));
+        // Three writes to each entry, then the list's two.
+        CHECK(stored.size() == (!refused ? 4 : n <= 9 ? (n - 1) / 3 + 1 : 1));
+        Names values;
+        for (const std::string& name : Names(stored.begin() + 1, stored.end())) {
+            CHECK(ValueNames(printer.Stored(name)) == Names{"Zd" + name, "Default DevMode"});
+            for (const std::string& value : {""s, "_Default DevMode"s, "_Zd" + name})
+                values.push_back("QVP_000" + std::to_string(printer.Stored(name).number) + value);
+        }
+        std::ranges::sort(values);
+        Names left = printer.PrinterData().Names("QVP_");
+        std::erase_if(left, [](const std::string& name) { return name.starts_with("QVP_0000"); });
+        CHECK(left == values);
+    }
+}
+
+TEST_CASE_FIXTURE(Printer, "an import writes each value once, and the list once")
 {
     Bytes values;
     for (int i = 0; i < 40; ++i)
         values = values + Value("Zd" + std::to_string(i), {1});
     InDialog([&] {
         host.log = {};
-        Import(qvp::File({{"A", {}, {}, values}}));
-        CHECK(host.log.writes.size() == 40 + 4);  // with the device mode, the index, and the list's two
+        Import(qvp::File({{"A", {}, {}, values}, {"B", {}, {}, values}}));
+        // With each one's device mode and index, and the list's two.
+        CHECK(host.log.writes.size() == 2 * (40 + 2) + 2);
     });
 }
 
