@@ -1,6 +1,7 @@
 // Keeps the application bindings in line with the profiles, and opens their dialog.
 #include "store/app_bindings.h"
 
+#include "common/text.h"
 #include "controlset/profile_control_set.h"
 #include "dialogs/app_list_dlg.h"
 
@@ -14,6 +15,13 @@ const ProfileListRecord* FindBoundProfile(std::span<const ProfileListRecord> pro
     return found == profiles.end() ? nullptr : &*found;
 }
 
+const ProfileListRecord* FindNamedProfile(std::span<const ProfileListRecord> profiles, const char* name)
+{
+    const auto found = std::ranges::find_if(
+        profiles, [&](const ProfileListRecord& profile) { return SameText(profile.strProfileName, name); });
+    return found == profiles.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 HeapArray<ProfileListRecord> ApiControlSetProfil::LoadProfileRecords() const
@@ -21,7 +29,7 @@ HeapArray<ProfileListRecord> ApiControlSetProfil::LoadProfileRecords() const
     return ZDPROFQVP(*m_pHost, m_env.hPrinter).GetProfileListData();
 }
 
-bool ApiControlSetProfil::SyncAppProfiles()
+bool ApiControlSetProfil::SyncAppProfiles(const ProfileListRecord* replaced)
 {
     const ValueStore store = BindingStore(Data(), m_env.main);
     const auto stored = ReadBindings(store, m_env.text.uCodePage);
@@ -35,6 +43,8 @@ bool ApiControlSetProfil::SyncAppProfiles()
     AppBindingList current;
     for (const AppProfileRecord& binding : *stored) {
         const ProfileListRecord* profile = FindBoundProfile(profiles, binding.nProfRegNum);
+        if (!profile && replaced && binding.nProfRegNum == replaced->nProfRegNum)
+            profile = FindNamedProfile(profiles, replaced->strProfileName);
         if (profile && IsBindable(*profile, m_env.config) &&
             !current.AddEntry(MakeBinding(binding.strAppName, binding.strAppExe, *profile, binding.bFlag)))
             return false;

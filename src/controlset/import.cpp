@@ -132,39 +132,54 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
     }
     file.GetFileProfileList(names);
 
-    // New items cost more than their values unless they come together: before a prompt, or at the end.
-    ProfileListRecord unshown[kMaxProfileRecords];
-    int unshownCount = 0;
-    const auto updateList = [&] { ShowNewProfiles(std::span(unshown, std::exchange(unshownCount, 0))); };
+    // New entries cost more than their values unless the list names them together, and shows them together:
+    // before a prompt, and at the end. Until then their values are stored, but the stored list lacks them.
+    const CommandContext command{m_page.hWindow, ids::kImportTitle};
+    ProfileListRecord unlisted[kMaxProfileRecords];
+    int unlistedCount = 0;
+    const auto listEntries = [&] {
+        return ListImportedProfiles(command, std::span(unlisted, std::exchange(unlistedCount, 0)));
+    };
 
     // A factory default that is hidden takes up a record, but no item.
     const int mostItems = static_cast<int>(kMaxProfiles) - m_env.config.IsSet(config::kHideFactoryDefault);
+    // Bindings that outlived their profiles go before the first new number is handed out. No binding can
+    // then hold the numbers of the entries after it, and a replacement sees to its own bindings.
+    bool bindingsInLine = false;
     for (const NameSlot& name : names) {
         if (!name[0])
             continue;
-        if (m_dialog.list.Count() + unshownCount > mostItems) {
-            updateList();
-            Ask(m_page.hWindow, kListFull, static_cast<int>(kMaxProfiles));
+        if (m_dialog.list.Count() + unlistedCount > mostItems) {
+            if (listEntries())
+                Ask(m_page.hWindow, kListFull, static_cast<int>(kMaxProfiles));
             return;
         }
         ProfileEntryHeader entry{};
         file.GetFileProfileHeader(name, entry);
-        const ProfileListRecord record = ListRecordOf(entry, 0);
+        ProfileListRecord record = ListRecordOf(entry, 0);
         TraceRecord(record);
 
         const bool nameInUse = m_pLink->FindProfile(record.strProfileName) != nullptr;
-        if (nameInUse)
-            updateList();
+        if (nameInUse && !listEntries())
+            return;
         const ImportChoice choice = ResolveImportName(m_page.hWindow, record, &name + 1 == names.end());
         if (choice == ImportChoice::Skip)
             continue;
-        if (choice == ImportChoice::Stop || !StoreImportedEntry(file, entry))
+        if (choice == ImportChoice::Stop)
             return;
-        if (!nameInUse)
-            unshown[unshownCount++] = record;
+        if (nameInUse) {
+            if (!ReplaceWithImportedEntry(file, entry))
+                return;
+            continue;
+        }
+        if (!bindingsInLine)
+            bindingsInLine = SyncAppProfiles();
+        if (!StoreImportedEntry(file, entry, record, std::span(unlisted, unlistedCount)))
+            return;
+        unlisted[unlistedCount++] = record;
     }
     m_dialog.bSummaryHeld = true;  // the command ends by filling it
-    updateList();
+    listEntries();
     m_dialog.bSummaryHeld = false;
 }
 
@@ -186,8 +201,46 @@ ApiControlSetProfil::ResolveImportName(HWND owner, const ProfileListRecord& reco
     }
 }
 
+// False when the user has been told of a failure; the entries before this one are then in the list.
+bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry,
+                                             ProfileListRecord& record,
+                                             std::span<const ProfileListRecord> unlisted)
+{
+    const CommandContext command{m_page.hWindow, ids::kImportTitle};
+    record.nProfRegNum = m_pLink->GetAvailableRegNum();
+    if (!EnterNumberedProfile(record))
+        return ListImportedProfiles(command, unlisted, true);
+    if (WriteProfileValues(record.nProfRegNum,
+                           [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); }))
+        return true;
+
+    m_pLink->RemoveProfile(record.strProfileName);
+    ListImportedProfiles(command, unlisted, true);
+    DiscardValues(record);
+    return false;
+}
+
+// After a refused entry the list is loaded again and the user told, but the entries before it still go into
+// the stored list if the store lets them.
+bool ApiControlSetProfil::ListImportedProfiles(CommandContext command,
+                                               std::span<const ProfileListRecord> unlisted, bool afterRefusal)
+{
+    const bool listed = unlisted.empty() || StoreList(command);
+    if (listed && !afterRefusal) {
+        ShowNewProfiles(unlisted);
+        return true;
+    }
+    ReloadList();
+    if (!listed) {
+        for (const ProfileListRecord& record : unlisted)
+            DiscardValues(record);
+    }
+    TellNotStored(command);
+    return false;
+}
+
 // False when the user has been told of a failure. A replacement is shown at once.
-bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry)
+bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry)
 {
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
     const ProfileListRecord record = ListRecordOf(entry, 0);
@@ -195,21 +248,22 @@ bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileE
         return StoreNewProfile(command, record,
                                [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); });
     };
-    const ProfileListNode* replaced = m_pLink->FindProfile(entry.strProfileName);
-    if (!replaced)
+    const ProfileListNode* replacedNode = m_pLink->FindProfile(entry.strProfileName);
+    if (!replacedNode)
         return store();
 
-    // A replacement takes the lowest number that is free once the old profile has gone, and keeps the
-    // bindings when that is the old one's. Nothing is overwritten in place, so it gets there by way of a
-    // spare number.
-    const bool keepsNumber = replaced->nProfRegNum < m_pLink->GetAvailableRegNum();
+    // A replacement takes the lowest number that is free once the old profile has gone. Nothing is
+    // overwritten in place, so it gets to the old one's number by way of a spare one. The bindings follow it
+    // to wherever it ends up, even when the store refuses the way back from the spare number.
+    const ProfileListRecord replaced = *replacedNode;
+    const bool keepsNumber = replaced.nProfRegNum < m_pLink->GetAvailableRegNum();
     m_bBindingsOnHold = true;
     const bool stored = store() && (!keepsNumber || store());
     m_bBindingsOnHold = false;
     if (stored)
         ShowNewProfiles({&record, 1});
 
-    const bool bindingsFollowed = SyncAppProfiles();
+    const bool bindingsFollowed = SyncAppProfiles(&replaced);
     if (stored && !bindingsFollowed)
         TellNotStored(command);
     return stored && bindingsFollowed;

@@ -16,7 +16,7 @@ bool ApiControlSetProfil::StoreList(CommandContext command)
 {
     if (!m_pLink->SaveProfileList())
         return false;
-    m_dwProfilCount = m_pLink->GetProfileCount();
+    m_dwProfilCount = m_pLink->StoredCount();
 
     if (const std::optional<ProfileListRecord> replaced = std::exchange(m_replacedProfile, std::nullopt)) {
         DiscardValues(*replaced);
@@ -69,13 +69,18 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
     record.nProfRegNum = m_pLink->GetAvailableRegNum();
     if (!RemoveReplacedProfile(command, record.strProfileName))
         return false;
-    if (m_pLink->IsLoaded() && DeleteProfileValues(record.strProfileName, record.nProfRegNum) &&
-        m_pLink->AddProfile(&record, Data().HasUserStore()))
+    if (EnterNumberedProfile(record))
         return true;
 
     ReloadList();
     TellNotStored(command);
     return false;
+}
+
+bool ApiControlSetProfil::EnterNumberedProfile(const ProfileListRecord& record)
+{
+    return m_pLink->IsLoaded() && DeleteProfileValues(record.strProfileName, record.nProfRegNum, true) &&
+           m_pLink->AddProfile(&record, Data().HasUserStore());
 }
 
 bool ApiControlSetProfil::CommitNewProfile(CommandContext command, const ProfileListRecord& record,

@@ -98,8 +98,8 @@ public:
     bool SetProfileValue(const char* profile, const char* name, ByteSpan data) override;
     // Deletes the values of a profile that is in the list.
     bool DeleteProfilePrinterRegData(const char* profile);
-    // The same by number, for a profile that has left the list or a number about to be handed out.
-    bool DeleteProfileValues(const char* profile, uint32_t number);
+    // The same by number, for a profile that has left the list, or for a number about to be handed out.
+    bool DeleteProfileValues(const char* profile, uint32_t number, bool handingOut = false);
 
     // A profile's device mode (restore_devmode.cpp).
 
@@ -116,7 +116,8 @@ public:
 
     // Brings the stored bindings in line with the stored profile list: each follows its profile's number,
     // takes that profile's name and comment, and goes with it. False when they could not be stored.
-    bool SyncAppProfiles();
+    // The bindings of `replaced`, once its number has left the list, go to the profile of its name.
+    bool SyncAppProfiles(const ProfileListRecord* replaced = nullptr);
     // The list of bindings, modal to `parent`.
     void RunAppProfileDialog(HWND parent);
 
@@ -207,7 +208,8 @@ private:
     // profile_values.cpp
     const ProfileListNode* FindProfile(const char* profile, bool load = false);
     // Runs `write`, which says whether it succeeded; its SetProfileValue calls share one index update.
-    // When either fails, the values that were new to the profile are gone again.
+    // When either fails, the values that were new to the profile are gone again. The number is one that
+    // EnterNewProfile has just emptied.
     template <class Write>
     bool WriteProfileValues(uint32_t number, Write write);
 
@@ -343,6 +345,8 @@ private:
     template <class Write>
     bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues);
     bool EnterNewProfile(CommandContext command, ProfileListRecord& record);
+    // Empties the record's number and adds the record to the list object; false when the store refused.
+    bool EnterNumberedProfile(const ProfileListRecord& record);
     bool CommitNewProfile(CommandContext command, const ProfileListRecord& record, bool valuesStored);
     // Gives the profiles just stored their items, and selects the last.
     void ShowNewProfiles(std::span<const ProfileListRecord> records);
@@ -402,7 +406,14 @@ private:
     bool ImportProfileFile(const wchar_t* path);
     void ImportEntries(ManageProfile& file);
     ImportChoice ResolveImportName(HWND owner, const ProfileListRecord& record, bool lastEntry) const;
-    bool StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry);
+    // An entry of a new name: its values are stored, and the list object holds it, but the stored list
+    // names it only when ListImportedProfiles stores the list with `unlisted`, the entries before it.
+    bool StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry, ProfileListRecord& record,
+                            std::span<const ProfileListRecord> unlisted);
+    // Stores the list that names them, and shows them; false when the user has been told of a failure.
+    bool ListImportedProfiles(CommandContext command, std::span<const ProfileListRecord> unlisted,
+                              bool afterRefusal = false);
+    bool ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry);
 
     // export.cpp
     void OnExport();
@@ -435,7 +446,7 @@ bool ApiControlSetProfil::WriteProfileValues(uint32_t number, Write write)
     const std::unique_ptr<ZDPROFQVP> store = GetStore() ? m_pStore->Clone() : nullptr;
     if (!store)
         return false;
-    ProfileValueWriter writer(*store, number);
+    ProfileValueWriter writer(*store, number, ProfileValueWriter::Cleared::Yes);
     m_pValueWriter = &writer;
     const ScopeExit endOfWriting([&] { m_pValueWriter = nullptr; });
     return write() && writer.Commit();

@@ -143,9 +143,9 @@ bool ApiControlSetProfil::DeleteProfilePrinterRegData(const char* profile)
     return false;
 }
 
-bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t number)
+bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t number, bool handingOut)
 {
     DebugTrace("DeleteProfilePrinterRegData - %s\n", profile);
     ZDPROFQVP* store = GetStoreCopy();
-    return store && store->DeleteProfileValues(number);
+    return store && (handingOut ? store->ClearProfileNumber(number) : store->DeleteProfileValues(number));
 }

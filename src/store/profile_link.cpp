@@ -54,9 +54,11 @@ uint32_t CProfilLinkFromToReg::GetProfileCount()
         return 0;
     const ValueStore store = Store();
     const uint32_t count = store.ReadDword(kProfileList.countName).value_or(0);
-    if (static_cast<int32_t>(count) <= 0)
-        return 0;
-    return std::min<uint32_t>(count, store.SizeOf(kProfileList.dataName) / sizeof(ProfileListRecord));
+    m_dwStoredCount =
+        static_cast<int32_t>(count) <= 0
+            ? 0
+            : std::min<uint32_t>(count, store.SizeOf(kProfileList.dataName) / sizeof(ProfileListRecord));
+    return m_dwStoredCount;
 }
 
 bool CProfilLinkFromToReg::LoadProfileList()
@@ -86,7 +88,10 @@ bool CProfilLinkFromToReg::SaveProfileList()
         if (records.size() < kMaxProfileRecords && !records.Append(CleanRecord(node, m_uCodePage)))
             return false;
     }
-    return WriteList(Store(), kProfileList, records.Bytes(), records.size());
+    if (!WriteList(Store(), kProfileList, records.Bytes(), records.size()))
+        return false;
+    m_dwStoredCount = static_cast<uint32_t>(records.size());
+    return true;
 }
 
 ProfileListNode* CProfilLinkFromToReg::FindProfile(const char* name)

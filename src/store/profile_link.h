@@ -13,6 +13,8 @@ public:
 
     // The stored count, but no more than the stored data holds.
     uint32_t GetProfileCount() override;
+    // The same as last read or saved, without asking the store again.
+    [[nodiscard]] uint32_t StoredCount() const { return m_dwStoredCount; }
     // Always leaves a head; false when there are no records.
     bool LoadProfileList() override;
     // Stores the records that the list holds, at most 26. False leaves the stored list as it was.
@@ -66,6 +68,7 @@ private:
     MainView m_main;
     UINT m_uCodePage = CP_ACP;
     LinkedList<ProfileListNode> m_list;
+    uint32_t m_dwStoredCount = 0;
     bool m_bLoadFailed = false;  // records are stored that the list lacks, so saving would lose them
     bool m_bFollowDevMode = false;
     bool m_bAddMode = true;

@@ -108,6 +108,8 @@ public:
     // no value stands for kProfileByName.
     bool DeleteProfileValues(const char* profile, int32_t number);
     bool DeleteProfileValues(uint32_t number);
+    // The same for a number that is about to be handed out, which seldom has an index: one size query tells.
+    bool ClearProfileNumber(uint32_t number);
     DWORD ReadProfileValueByName(const char* profile, const char* name, void* buffer, DWORD* size,
                                  DWORD* type);
     DWORD GetProfileValueSize(const char* profile, const char* name);
@@ -211,6 +213,8 @@ private:
     [[nodiscard]] bool KeepsValuesInFiles(uint32_t number) const;
     std::optional<AnsiText> ValueFilePath(uint32_t number, const char* name);
     std::optional<HeapArray<ProfileValueEntry>> ReadValueIndex(uint32_t number);
+    std::optional<ByteBuffer> ReadIndexBytes(uint32_t number, size_t expectedSize);
+    bool DeleteValues(uint32_t number, size_t expectedIndexSize);
     DWORD ValueSize(uint32_t number, const char* name);
     void NoteReportedSize(uint32_t number, const char* name, DWORD size);
     [[nodiscard]] std::optional<DWORD> ReportedSize(uint32_t number, const char* name) const;
@@ -262,6 +266,9 @@ auto ZDPROFQVP::WithRoute(bool userStore, Operation operation, ACCESS_MASK right
 class ProfileValueWriter {
 public:
     ProfileValueWriter(ZDPROFQVP& store, uint32_t number);
+    // For a number that ClearProfileNumber has just emptied, whose index need not be read.
+    enum class Cleared { Yes };
+    ProfileValueWriter(ZDPROFQVP& store, uint32_t number, Cleared);
     ProfileValueWriter(const ProfileValueWriter&) = delete;
     ProfileValueWriter& operator=(const ProfileValueWriter&) = delete;
     ~ProfileValueWriter();

@@ -15,6 +15,14 @@ bool IsBefore(const char* a, const char* b)
     return std::strcmp(a, b) < 0;
 }
 
+ValueIndex IndexOf(ByteSpan stored)
+{
+    ValueIndex index = ValueIndex::FromBytes(stored);
+    for (ProfileValueEntry& entry : index)
+        Terminate(entry.strName);
+    return index;
+}
+
 UniqueFile OpenValueFile(const std::optional<AnsiText>& path, DWORD access, DWORD sharing, DWORD creation)
 {
     return UniqueFile(
@@ -131,17 +139,19 @@ void ZDPROFQVP::DeleteValueData(uint32_t number, const char* name)
 
 // The index.
 
+std::optional<ByteBuffer> ZDPROFQVP::ReadIndexBytes(uint32_t number, size_t expectedSize)
+{
+    return WithRoute(UsesUserStore(), [&](const ValueStore& store) {
+        return store.TryRead(ProfileIndexName(number), expectedSize);
+    });
+}
+
 std::optional<ValueIndex> ZDPROFQVP::ReadValueIndex(uint32_t number)
 {
-    const std::optional<ByteBuffer> stored = WithRoute(UsesUserStore(), [&](const ValueStore& store) {
-        return store.TryRead(ProfileIndexName(number), kLargestUsualIndex);
-    });
+    const std::optional<ByteBuffer> stored = ReadIndexBytes(number, kLargestUsualIndex);
     if (!stored)
         return std::nullopt;
-    ValueIndex index = ValueIndex::FromBytes(*stored);
-    for (ProfileValueEntry& entry : index)
-        Terminate(entry.strName);
-    return index;
+    return IndexOf(*stored);
 }
 
 ValueIndex ZDPROFQVP::ListProfileValues(uint32_t number)
@@ -172,17 +182,29 @@ bool ZDPROFQVP::DeleteProfileValues(const char* profile, int32_t number)
 
 bool ZDPROFQVP::DeleteProfileValues(uint32_t number)
 {
+    return DeleteValues(number, kLargestUsualIndex);
+}
+
+bool ZDPROFQVP::ClearProfileNumber(uint32_t number)
+{
+    return DeleteValues(number, 0);
+}
+
+bool ZDPROFQVP::DeleteValues(uint32_t number, size_t expectedIndexSize)
+{
     // Only the index knows the values' names, so it must not go unread.
-    const std::optional<ValueIndex> index = ReadValueIndex(number);
-    if (!index)
+    const std::optional<ByteBuffer> stored = ReadIndexBytes(number, expectedIndexSize);
+    if (!stored)
         return false;
-    for (const ProfileValueEntry& entry : *index)
+    for (const ProfileValueEntry& entry : IndexOf(*stored))
         DeleteValueData(number, entry.strName);
 
-    // A delete can miss without saying so, as on another machine's printer. An empty index does as well.
+    // A delete can miss without saying so, as on another machine's printer. An empty index does as well. One
+    // that had no bytes at all is as good as gone already.
     const StoredName indexName = ProfileIndexName(number);
     DeletePrinterData(kDriverDataKey, indexName);
-    return GetPrinterDataSize(kDriverDataKey, indexName) == 0 || WritePrinterData(indexName, {});
+    return stored->empty() || GetPrinterDataSize(kDriverDataKey, indexName) == 0 ||
+           WritePrinterData(indexName, {});
 }
 
 // Reading and writing by name.
@@ -259,6 +281,11 @@ int32_t ZDPROFQVP::WriteProfileValue(const char* profile, int32_t number, const 
 {
     ProfileValueWriter writer(*this, ResolveNumber(profile, number));
     return writer.Write(name, BytesAt(data, size), type) && writer.Commit() ? 0 : -1;
+}
+
+ProfileValueWriter::ProfileValueWriter(ZDPROFQVP& store, uint32_t number, Cleared /*cleared*/)
+    : m_store(store), m_dwNumber(number), m_index(ValueIndex()), m_nCommitted(0)
+{
 }
 
 ProfileValueWriter::ProfileValueWriter(ZDPROFQVP& store, uint32_t number)

@@ -77,6 +77,15 @@ struct Printer : HostFixture {
                                                   qvp::Text("edit.exe", 32) + Dword(number) + Dword(0));
     }
 
+    // The profile number of the one binding; 0 when there is not exactly one.
+    [[nodiscard]] uint32_t BoundNumber() const
+    {
+        const Bytes bindings = PrinterData().Get("QvProfileAppData");
+        return PrinterData().GetDword("QvProfileAppCount") == 1 && bindings.size() == 616
+                   ? Peek32(bindings, 608)
+                   : 0;
+    }
+
     TempFolder folder;
     std::filesystem::path path = folder / "profiles.qvp";
     ui::Window dialog{nullptr};
@@ -225,7 +234,7 @@ TEST_CASE_FIXTURE(Printer, "a name clash replaces, skips or stops, and the last 
 }
 
 TEST_CASE_FIXTURE(Printer,
-                  "a replaced profile's bindings stay with its number, and never pass to another profile")
+                  "a replaced profile's bindings follow the profile that replaces it, and pass to no other")
 {
     uint32_t number = 0;
     SUBCASE("the number stays")
@@ -245,7 +254,7 @@ TEST_CASE_FIXTURE(Printer,
     });
     CHECK(Stored("A").number == 1);
     CHECK(Stored("B").number == 2);
-    CHECK(PrinterData().GetDword("QvProfileAppCount") == (number == 1 ? 1 : 0));
+    CHECK(BoundNumber() == 1);
 }
 
 TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once")
@@ -263,6 +272,10 @@ TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once"
     InDialog([&] {
         Import(qvp::File({{"Fits"}, {"Too many"}, {"Far too many"}}));
         CHECK(List().Column().back() == L"Fits");
+        // Selected, and scrolled to.
+        const int row = List().RowOf(L"Fits");
+        CHECK(List().Selection() == std::vector{row});
+        CHECK(row < List().Ask(LVM_GETTOPINDEX) + List().Ask(LVM_GETCOUNTPERPAGE));
         std::wstring most = host.String(2122);
         most.replace(most.find(L"%d"), 2, L"25");
         const ui::Message full = ui::AnswerMessage(IDOK);
@@ -409,19 +422,60 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
         CHECK(printer.PrinterData().ProfileNames().size() == (refused ? 2 : 3));
         const Names values = ValueNames(printer.Stored("A"));
         CHECK((values == newValues || (refused && values == oldValues)));
+        // Whichever A is there, old or new, keeps the binding.
+        CHECK(printer.BoundNumber() == printer.Stored("A").number);
         CHECK(printer.PrinterData().Names("QVP_").size() == (refused ? 5 : 8));  // and nothing is left over
     }
 }
 
-TEST_CASE_FIXTURE(Printer, "an import writes each value once")
+// Each entry stores its values before the list names it; the list that names them all is stored once.
+TEST_CASE("whichever write of new entries is refused, those before it stay, and nothing is left over")
+{
+    const Bytes file = qvp::File({{"A", {}, {}, Value("ZdA", {1})},
+                                  {"B", {}, {}, Value("ZdB", {2})},
+                                  {"C", {}, {}, Value("ZdC", {3})}});
+    for (size_t n = 1, refused = 1; refused; ++n) {
+        INFO("write ", n);
+        Printer printer;
+        SaveFile(printer.path, file);
+        const Substitution choice = AlwaysChooseFile(printer.path);
+        printer.InDialog([&] {
+            printer.host.RefuseWrite(n);
+            printer.dialog.Item(kImport).Click();
+            refused = printer.host.log.refusedWrites;
+            if (refused)
+                CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+        });
+
+        const Names stored = printer.PrinterData().ProfileNames();
+        const Names whole{"Factory Default", "A", "B", "C"};
+        REQUIRE(stored.size() <= whole.size());
+        CHECK(std::ranges::equal(stored, std::span(whole).first(stored.size())));
+        // Three writes to each entry, then the list's two.
+        CHECK(stored.size() == (!refused ? 4 : n <= 9 ? (n - 1) / 3 + 1 : 1));
+        Names values;
+        for (const std::string& name : Names(stored.begin() + 1, stored.end())) {
+            CHECK(ValueNames(printer.Stored(name)) == Names{"Zd" + name, "Default DevMode"});
+            for (const std::string& value : {""s, "_Default DevMode"s, "_Zd" + name})
+                values.push_back("QVP_000" + std::to_string(printer.Stored(name).number) + value);
+        }
+        std::ranges::sort(values);
+        Names left = printer.PrinterData().Names("QVP_");
+        std::erase_if(left, [](const std::string& name) { return name.starts_with("QVP_0000"); });
+        CHECK(left == values);
+    }
+}
+
+TEST_CASE_FIXTURE(Printer, "an import writes each value once, and the list once")
 {
     Bytes values;
     for (int i = 0; i < 40; ++i)
         values = values + Value("Zd" + std::to_string(i), {1});
     InDialog([&] {
         host.log = {};
-        Import(qvp::File({{"A", {}, {}, values}}));
-        CHECK(host.log.writes.size() == 40 + 4);  // with the device mode, the index, and the list's two
+        Import(qvp::File({{"A", {}, {}, values}, {"B", {}, {}, values}}));
+        // With each one's device mode and index, and the list's two.
+        CHECK(host.log.writes.size() == 2 * (40 + 2) + 2);
     });
 }
 
