@@ -125,5 +125,6 @@ struct ProfileChangeNotify {
     uint64_t extra;  // kCode, zero-extended
 };
 static_assert(sizeof(ProfileChangeNotify) == 32);
-static_assert(offsetof(ProfileChangeNotify, hdr.hwndFrom) == 0 && offsetof(ProfileChangeNotify, hdr.idFrom) == 8 &&
+static_assert(offsetof(ProfileChangeNotify, hdr.hwndFrom) == 0 &&
+              offsetof(ProfileChangeNotify, hdr.idFrom) == 8 &&
               offsetof(ProfileChangeNotify, hdr.code) == 16 && offsetof(ProfileChangeNotify, extra) == 24);

@@ -20,11 +20,10 @@ WideText UpperCase(const char* name)
 // The import writes the merged custom paper list itself, under these names as they stand.
 bool IsOtherFormOfPaperList(const char* name, const WideText& upper)
 {
-    return std::ranges::any_of(std::initializer_list{kCustomPaperList.countName, kCustomPaperList.dataName},
-                               [&](const char* listName) {
-                                   return std::strcmp(name, listName) != 0 &&
-                                          std::wcscmp(upper, UpperCase(listName)) == 0;
-                               });
+    const char* const listNames[] = {kCustomPaperList.countName, kCustomPaperList.dataName};
+    return std::ranges::any_of(listNames, [&](const char* listName) {
+        return std::strcmp(name, listName) != 0 && std::wcscmp(upper, UpperCase(listName)) == 0;
+    });
 }
 
 bool MayBeImported(const char* name, const WideText& upper)
