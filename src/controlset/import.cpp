@@ -143,8 +143,8 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
 
     // A factory default that is hidden takes up a record, but no item.
     const int mostItems = static_cast<int>(kMaxProfiles) - m_env.config.IsSet(config::kHideFactoryDefault);
-    // Bindings that outlived their profiles go before the first new number is handed out. No binding can
-    // then hold the numbers of the entries after it, and a replacement sees to its own bindings.
+    // Bindings that outlived their profiles go before the first number is handed out, to a new entry or to a
+    // replacement. No binding can then hold the numbers of the entries after it.
     bool bindingsInLine = false;
     for (const NameSlot& name : names) {
         if (!name[0])
@@ -167,13 +167,13 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
             continue;
         if (choice == ImportChoice::Stop)
             return;
+        if (!bindingsInLine)
+            bindingsInLine = SyncAppProfiles();
         if (nameInUse) {
             if (!ReplaceWithImportedEntry(file, entry))
                 return;
             continue;
         }
-        if (!bindingsInLine)
-            bindingsInLine = SyncAppProfiles();
         if (!StoreImportedEntry(file, entry, record, std::span(unlisted, unlistedCount)))
             return;
         unlisted[unlistedCount++] = record;

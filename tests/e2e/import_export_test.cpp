@@ -257,6 +257,18 @@ TEST_CASE_FIXTURE(Printer,
     CHECK(BoundNumber() == 1);
 }
 
+TEST_CASE_FIXTURE(Printer, "a binding that outlived its profile passes to no profile that replaces another")
+{
+    Seed({{"A", 2}});
+    InDialog([&] {
+        Bind("Gone", 1);  // after the dialog's own upkeep, as another window would leave it
+        Import(qvp::File({{"A"}}));
+        ui::AnswerMessage(IDYES);
+    });
+    CHECK(Stored("A").number == 1);
+    CHECK(PrinterData().GetDword("QvProfileAppCount") == 0);
+}
+
 TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once")
 {
     SUBCASE("factory default shown") {}
