@@ -244,9 +244,10 @@ bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const Pr
 {
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
     const ProfileListRecord record = ListRecordOf(entry, 0);
-    const auto store = [&] {
-        return StoreNewProfile(command, record,
-                               [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); });
+    const auto store = [&](std::optional<uint32_t> number = std::nullopt) {
+        return StoreNewProfile(
+            command, record, [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); },
+            number);
     };
     const ProfileListNode* replacedNode = m_pLink->FindProfile(entry.strProfileName);
     if (!replacedNode)
@@ -258,12 +259,16 @@ bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const Pr
     const ProfileListRecord replaced = *replacedNode;
     const bool keepsNumber = replaced.nProfRegNum < m_pLink->GetAvailableRegNum();
     m_bBindingsOnHold = true;
-    const bool stored = store() && (!keepsNumber || store());
+    bool stored = store() && (!keepsNumber || store());
+    bool bindingsFollowed = SyncAppProfiles(&replaced);
+    // Where they cannot follow it down to a lower number, it goes back up to theirs, which is free by now.
+    if (stored && !bindingsFollowed && !keepsNumber) {
+        stored = store(replaced.nProfRegNum);
+        bindingsFollowed = SyncAppProfiles(&replaced);
+    }
     m_bBindingsOnHold = false;
     if (stored)
         ShowNewProfiles({&record, 1});
-
-    const bool bindingsFollowed = SyncAppProfiles(&replaced);
     if (stored && !bindingsFollowed)
         TellNotStored(command);
     return stored && bindingsFollowed;

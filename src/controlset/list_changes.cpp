@@ -60,13 +60,14 @@ bool ApiControlSetProfil::RemoveReplacedProfile(CommandContext command, const ch
     return true;
 }
 
-bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRecord& record)
+bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRecord& record,
+                                          std::optional<uint32_t> number)
 {
     if (!m_bBindingsOnHold)  // a binding that outlived its profile must not pass to this one
         SyncAppProfiles();
 
     // Chosen while a profile to be replaced still holds its own, so that the two never share values.
-    record.nProfRegNum = m_pLink->GetAvailableRegNum();
+    record.nProfRegNum = number.value_or(m_pLink->GetAvailableRegNum());
     if (!RemoveReplacedProfile(command, record.strProfileName))
         return false;
     if (EnterNumberedProfile(record))

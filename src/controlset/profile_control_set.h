@@ -341,10 +341,12 @@ private:
     bool SaveList(CommandContext command);
     // The one road into the list. The record gets a number without values, and takes the place of a profile
     // of its name, which loses its values and bindings only once the new one is stored. `writeValues` stores
-    // the values with SetProfileValue, and says whether it did.
+    // the values with SetProfileValue, and says whether it did. The record takes the lowest free number,
+    // or `number` where the caller knows it to be free.
     template <class Write>
-    bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues);
-    bool EnterNewProfile(CommandContext command, ProfileListRecord& record);
+    bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues,
+                         std::optional<uint32_t> number = std::nullopt);
+    bool EnterNewProfile(CommandContext command, ProfileListRecord& record, std::optional<uint32_t> number);
     // Empties the record's number and adds the record to the list object; false when the store refused.
     bool EnterNumberedProfile(const ProfileListRecord& record);
     bool CommitNewProfile(CommandContext command, const ProfileListRecord& record, bool valuesStored);
@@ -453,8 +455,9 @@ bool ApiControlSetProfil::WriteProfileValues(uint32_t number, Write write)
 }
 
 template <class Write>
-bool ApiControlSetProfil::StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues)
+bool ApiControlSetProfil::StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues,
+                                          std::optional<uint32_t> number)
 {
-    return EnterNewProfile(command, record) &&
+    return EnterNewProfile(command, record, number) &&
            CommitNewProfile(command, record, WriteProfileValues(record.nProfRegNum, writeValues));
 }

@@ -99,6 +99,11 @@ Names ValueNames(const StoredProfile& profile)
     return names;
 }
 
+bool MessageIsUp()
+{
+    return ui::FindFrontWindow([](HWND window) { return ui::Window(window).IsMessageBox(); }) != nullptr;
+}
+
 bool Mentions(const ui::Message& message, const std::wstring& text)
 {
     return message.text.find(text) != std::wstring::npos;
@@ -257,16 +262,30 @@ TEST_CASE_FIXTURE(Printer,
     CHECK(BoundNumber() == 1);
 }
 
-TEST_CASE_FIXTURE(Printer, "a binding that outlived its profile passes to no profile that replaces another")
+// Whether or not the upkeep before the replacement can store its work.
+TEST_CASE("a binding that outlived its profile passes to no profile that replaces another")
 {
-    Seed({{"A", 2}});
-    InDialog([&] {
-        Bind("Gone", 1);  // after the dialog's own upkeep, as another window would leave it
-        Import(qvp::File({{"A"}}));
-        ui::AnswerMessage(IDYES);
-    });
-    CHECK(Stored("A").number == 1);
-    CHECK(PrinterData().GetDword("QvProfileAppCount") == 0);
+    struct Row {
+        uint32_t profile;  // the number of A
+        uint32_t gone;     // the number of the binding's profile, which has gone
+        size_t refused;    // the write refused, or 0
+    };
+    for (const Row row : {Row{2, 1, 0}, Row{1, 9, 0}, Row{1, 9, 1}, Row{1, 9, 2}}) {
+        INFO("A at ", row.profile, ", the binding at ", row.gone, ", write ", row.refused, " refused");
+        Printer printer;
+        printer.Seed({{"A", row.profile}});
+        printer.InDialog([&] {
+            // After the dialog's own upkeep, as another window would leave it.
+            printer.Bind("Gone", row.gone);
+            if (row.refused)
+                printer.host.RefuseWrite(row.refused);
+            printer.Import(qvp::File({{"A"}}));
+            ui::AnswerMessage(IDYES);
+            CHECK_FALSE(MessageIsUp());
+        });
+        CHECK(printer.Stored("A").number == 1);
+        CHECK(printer.PrinterData().GetDword("QvProfileAppCount") == 0);
+    }
 }
 
 TEST_CASE_FIXTURE(Printer, "a full list takes no more entries, and says so once")
@@ -408,35 +427,43 @@ TEST_CASE_FIXTURE(Printer, "a file cut at any length, or without entries, change
     });
 }
 
+// With A at 2 the replacement could take the free number 1, away from the binding.
 TEST_CASE("whichever write is refused, the user is told and every listed profile is whole")
 {
     const Bytes file = qvp::File({{"A", {}, {}, Value("ZdNew", {2})}, {"B", {}, {}, Value("ZdNew", {2})}});
     const Names oldValues{"Default DevMode", "ZdOld"};
     const Names newValues{"ZdNew", "Default DevMode"};
 
-    for (size_t n = 1, refused = 1; refused; ++n) {
-        INFO("write ", n);
-        Printer printer;
-        printer.Seed({{"A", 1, {{"ZdOld", {1}}}}});
-        printer.Bind("A", 1);
-        SaveFile(printer.path, file);
-        const Substitution choice = AlwaysChooseFile(printer.path);
-        printer.InDialog([&] {
-            printer.host.RefuseWrite(n);
-            printer.dialog.Item(kImport).Click();
-            ui::AnswerMessage(IDYES);
-            refused = printer.host.log.refusedWrites;
-            if (refused)
-                CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
-            CHECK(printer.List().RowCount() == (refused ? 2 : 3));
-        });
+    for (const uint32_t number : {1U, 2U}) {
+        for (size_t n = 1, refused = 1; refused; ++n) {
+            INFO("A at ", number, ", write ", n);
+            Printer printer;
+            printer.Seed({{"A", number, {{"ZdOld", {1}}}}});
+            printer.Bind("A", number);
+            SaveFile(printer.path, file);
+            const Substitution choice = AlwaysChooseFile(printer.path);
+            bool told = false;
+            printer.InDialog([&] {
+                printer.host.RefuseWrite(n);
+                printer.dialog.Item(kImport).Click();
+                ui::AnswerMessage(IDYES);
+                refused = printer.host.log.refusedWrites;
+                told = MessageIsUp();
+                if (told)
+                    CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+                CHECK((refused || !told));
+                CHECK(printer.List().RowCount() == (told ? 2 : 3));
+            });
+            printer.InDialog([] {});  // and its own upkeep of the bindings
 
-        CHECK(printer.PrinterData().ProfileNames().size() == (refused ? 2 : 3));
-        const Names values = ValueNames(printer.Stored("A"));
-        CHECK((values == newValues || (refused && values == oldValues)));
-        // Whichever A is there, old or new, keeps the binding.
-        CHECK(printer.BoundNumber() == printer.Stored("A").number);
-        CHECK(printer.PrinterData().Names("QVP_").size() == (refused ? 5 : 8));  // and nothing is left over
+            // A refusal that nobody is told of has been made good.
+            CHECK(printer.PrinterData().ProfileNames().size() == (told ? 2 : 3));
+            const Names values = ValueNames(printer.Stored("A"));
+            CHECK((values == newValues || (told && values == oldValues)));
+            // Whichever A is there, old or new, keeps the binding.
+            CHECK(printer.BoundNumber() == printer.Stored("A").number);
+            CHECK(printer.PrinterData().Names("QVP_").size() == (told ? 5 : 8));  // and nothing is left over
+        }
     }
 }
 
