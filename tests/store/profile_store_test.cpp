@@ -110,6 +110,37 @@ TEST_CASE_FIXTURE(HostFixture, "a read copies no more than the size that the sto
         CHECK(store.ReadProfileValue("Draft", -1, "ZdValue", buffer.data(), nullptr, nullptr) ==
               (storedThen.size() == 3 ? 3 : 0));
     }
+
+    // A later query of a value replaces the size remembered for it, and each profile number keeps its own.
+    struct Step {
+        int number;
+        Bytes stored;                 // the value "ZdValue" of that number, as another process leaves it
+        std::optional<DWORD> copied;  // none: a size query; else a read into a buffer, and what it copies
+    };
+    const std::vector<Step> sequences[] = {
+        {{4, {1, 2, 3}}, {4, {1, 2, 3, 4}}, {4, {1, 2, 3, 4}, 4}},
+        {{4, {1, 2, 3, 4}}, {4, {1, 2, 3}}, {4, {1, 2, 3, 4}, 0}},
+        {{0, {1, 2, 3}}, {4, {5, 6, 7, 8}}, {0, {1, 2, 3}, 3}, {4, {5, 6, 7, 8}, 4}},
+        {{0, {1, 2, 3}}, {4, {5, 6, 7}, 0}},
+    };
+    for (const std::vector<Step>& steps : sequences) {
+        CAPTURE(&steps - sequences);
+        ZDPROFQVP store(host);
+        for (const Step& step : steps) {
+            CAPTURE(&step - steps.data());
+            PrinterData().Set(step.number ? "QVP_0004_ZdValue" : "QVP_0000_ZdValue", step.stored);
+            if (!step.copied) {
+                CHECK(store.ReadProfileValue("", step.number, "ZdValue", nullptr, nullptr, nullptr) ==
+                      step.stored.size());
+                continue;
+            }
+            Bytes buffer(7, 0xEE);
+            CHECK(store.ReadProfileValue("", step.number, "ZdValue", buffer.data(), nullptr, nullptr) ==
+                  *step.copied);
+            const Bytes copied(step.stored.begin(), step.stored.begin() + *step.copied);
+            CHECK(buffer == copied + Bytes(7 - *step.copied, 0xEE));
+        }
+    }
 }
 
 TEST_CASE_FIXTURE(HostFixture, "the index keeps one entry for a value: its first type and its last size")
