@@ -58,3 +58,19 @@ TEST_CASE_FIXTURE(HostFixture,
         }
     }
 }
+
+TEST_CASE("a western language is German, English, Spanish, French, Italian, Dutch or Portuguese, but not "
+          "the French of Canada or the Portuguese of Portugal")
+{
+    const struct {
+        std::vector<uint16_t> languages;
+        bool western;
+    } cases[] = {
+        {{0x0407, 0x0409, 0x0809, 0x040A, 0x0410, 0x0413, 0x040C, 0x080C, 0x0416}, true},
+        {{0x0C0C, 0x0816, 0x0406, 0x040B, 0x0414, 0x041D, 0x0403, 0x0415, 0x0411}, false},
+    };
+    for (const auto& c : cases) {
+        for (const uint16_t language : c.languages)
+            CHECK_MESSAGE(UiLanguage{language}.IsWesternLanguage() == c.western, language);
+    }
+}

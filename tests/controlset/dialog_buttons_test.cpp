@@ -94,6 +94,23 @@ TEST_CASE_FIXTURE(Fixture, "25 profiles fill the list, whether or not the factor
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "with the factory default hidden, Information needs an item to show")
+{
+    HideFactoryDefault();
+    const struct {
+        Names profiles;  // besides the factory default, which the list leaves out
+        std::string buttons;
+    } cases[] = {
+        {{}, "A--I---"},
+        {{"Draft"}, "A--I--N"},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.profiles);
+        Seed(c.profiles);
+        CheckRows(*this, {{{}, c.buttons}});
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture,
                   "a user with a store of their own changes only that, and on platform 1 not even that")
 {

@@ -160,6 +160,8 @@ TEST_CASE_FIXTURE(Fixture, "language and version of Windows choose the template 
         {0x0409, 4, 11912, "Microsoft Sans Serif", 8, 1},
         {0x040C, 10, 11904, "Segoe UI", 8, 1},
         {0x0C0C, 10, 11124, "Microsoft Sans Serif", 8, 1},
+        {0x0416, 10, 11904, "Segoe UI", 8, 1},
+        {0x0816, 10, 11124, "Microsoft Sans Serif", 8, 1},
         {0x0408, 6, 11124, "Microsoft Sans Serif", 9, 161},
         {0x0419, 6, 11124, "Microsoft Sans Serif", 8, 204},
         {0x041E, 6, 11124, "Microsoft Sans Serif", 9, 222},

@@ -542,6 +542,43 @@ TEST_CASE_FIXTURE(Printer, "an export adds the extension, and asks before it ove
     CHECK(folder.FileNames() == Names{"profiles.qvp"});
 }
 
+TEST_CASE_FIXTURE(Printer, "whether an export adds the extension goes by the file's name, not its folder's")
+{
+    Seed({{"A", 1}});
+    const std::filesystem::path home = folder / "j.doe";
+    const struct {
+        std::string typed;
+        std::string existing;  // already in the folder
+        Names after;
+        std::string written;
+    } cases[] = {
+        {"office", "office", {"office", "office.qvp"}, "office.qvp"},
+        {"office", "office.qvp", {"office.qvp"}, "office.qvp"},
+        {"office.txt", "", {"office.txt"}, "office.txt"},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.typed);
+        CAPTURE(c.existing);
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directory(home);
+        if (!c.existing.empty())
+            SaveFile(home / c.existing, {1});
+        const Substitution choice = AlwaysChooseFile(home / c.typed);
+        InDialog([&] {
+            List().Select(L"A");
+            dialog.Item(kExport).Click();
+            if (c.existing == c.written)
+                Answer(1947, 1937, IDYES);
+        });
+        Names after;
+        for (const auto& entry : std::filesystem::directory_iterator(home))
+            after.push_back(entry.path().filename().string());
+        std::ranges::sort(after);
+        CHECK(after == c.after);
+        CHECK(PeekText(LoadFile(home / c.written), 144) == "A");
+    }
+}
+
 TEST_CASE_FIXTURE(Printer, "the factory default is left out of an export, once the user agrees")
 {
     Seed({{"A", 1}});
