@@ -52,6 +52,24 @@ bool ApiControlSetProfil::SyncAppProfiles(const ProfileListRecord* replaced)
     return current.Equals(*stored) || current.Save(store);
 }
 
+uint32_t ApiControlSetProfil::FreeNumber(bool bindingsInLine) const
+{
+    uint32_t number = m_pLink->GetAvailableRegNum();
+    if (bindingsInLine)
+        return number;
+    const auto bindings = ReadBindings(BindingStore(Data(), m_env.main), m_env.text.uCodePage);
+    if (!bindings)
+        return number;
+    const auto isTaken = [&](uint32_t candidate) {
+        return std::ranges::find(*bindings, candidate, &AppProfileRecord::nProfRegNum) != bindings->end() ||
+               m_pLink->Records().Find(
+                   [&](const ProfileListNode& profile) { return profile.nProfRegNum == candidate; });
+    };
+    while (isTaken(number))
+        ++number;
+    return number;
+}
+
 void ApiControlSetProfil::RunAppProfileDialog(HWND parent)
 {
     CAppProfileDlg().DoModal(parent, m_env.main, *m_pHost, m_env.hPrinter);

@@ -170,11 +170,11 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
         if (!bindingsInLine)
             bindingsInLine = SyncAppProfiles();
         if (nameInUse) {
-            if (!ReplaceWithImportedEntry(file, entry))
+            if (!ReplaceWithImportedEntry(file, entry, bindingsInLine))
                 return;
             continue;
         }
-        if (!StoreImportedEntry(file, entry, record, std::span(unlisted, unlistedCount)))
+        if (!StoreImportedEntry(file, entry, record, std::span(unlisted, unlistedCount), bindingsInLine))
             return;
         unlisted[unlistedCount++] = record;
     }
@@ -204,10 +204,10 @@ ApiControlSetProfil::ResolveImportName(HWND owner, const ProfileListRecord& reco
 // False when the user has been told of a failure; the entries before this one are then in the list.
 bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry,
                                              ProfileListRecord& record,
-                                             std::span<const ProfileListRecord> unlisted)
+                                             std::span<const ProfileListRecord> unlisted, bool bindingsInLine)
 {
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
-    record.nProfRegNum = m_pLink->GetAvailableRegNum();
+    record.nProfRegNum = FreeNumber(bindingsInLine);
     if (!EnterNumberedProfile(record))
         return ListImportedProfiles(command, unlisted, true);
     if (WriteProfileValues(record.nProfRegNum,
@@ -240,26 +240,28 @@ bool ApiControlSetProfil::ListImportedProfiles(CommandContext command,
 }
 
 // False when the user has been told of a failure. A replacement is shown at once.
-bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry)
+bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry,
+                                                   bool bindingsInLine)
 {
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
     const ProfileListRecord record = ListRecordOf(entry, 0);
-    const auto store = [&](std::optional<uint32_t> number = std::nullopt) {
+    const auto store = [&](uint32_t number) {
         return StoreNewProfile(
             command, record, [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); },
             number);
     };
     const ProfileListNode* replacedNode = m_pLink->FindProfile(entry.strProfileName);
+    const uint32_t number = FreeNumber(bindingsInLine);
     if (!replacedNode)
-        return store();
+        return store(number);
 
     // A replacement takes the lowest number that is free once the old profile has gone. Nothing is
     // overwritten in place, so it gets to the old one's number by way of a spare one. The bindings follow it
     // to wherever it ends up, even when the store refuses the way back from the spare number.
     const ProfileListRecord replaced = *replacedNode;
-    const bool keepsNumber = replaced.nProfRegNum < m_pLink->GetAvailableRegNum();
+    const bool keepsNumber = replaced.nProfRegNum < number;
     m_bBindingsOnHold = true;
-    bool stored = store() && (!keepsNumber || store());
+    bool stored = store(number) && (!keepsNumber || store(replaced.nProfRegNum));
     bool bindingsFollowed = SyncAppProfiles(&replaced);
     // Where they cannot follow it down to a lower number, it goes back up to theirs, which is free by now.
     if (stored && !bindingsFollowed && !keepsNumber) {

@@ -63,11 +63,11 @@ bool ApiControlSetProfil::RemoveReplacedProfile(CommandContext command, const ch
 bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRecord& record,
                                           std::optional<uint32_t> number)
 {
-    if (!m_bBindingsOnHold)  // a binding that outlived its profile must not pass to this one
-        SyncAppProfiles();
-
-    // Chosen while a profile to be replaced still holds its own, so that the two never share values.
-    record.nProfRegNum = number.value_or(m_pLink->GetAvailableRegNum());
+    // Chosen while a profile to be replaced still holds its own, so that the two never share values; and
+    // after an upkeep, so that a binding that outlived its profile does not pass to this one.
+    if (!number)
+        number = FreeNumber(m_bBindingsOnHold || SyncAppProfiles());
+    record.nProfRegNum = *number;
     if (!RemoveReplacedProfile(command, record.strProfileName))
         return false;
     if (EnterNumberedProfile(record))

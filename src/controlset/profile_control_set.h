@@ -118,6 +118,9 @@ public:
     // takes that profile's name and comment, and goes with it. False when they could not be stored.
     // The bindings of `replaced`, once its number has left the list, go to the profile of its name.
     bool SyncAppProfiles(const ProfileListRecord* replaced = nullptr);
+    // The lowest number that no profile holds. Without `bindingsInLine` a binding that outlived its profile
+    // may still be stored; no number that a binding holds is then handed out, so that none passes on.
+    [[nodiscard]] uint32_t FreeNumber(bool bindingsInLine) const;
     // The list of bindings, modal to `parent`.
     void RunAppProfileDialog(HWND parent);
 
@@ -411,11 +414,11 @@ private:
     // An entry of a new name: its values are stored, and the list object holds it, but the stored list
     // names it only when ListImportedProfiles stores the list with `unlisted`, the entries before it.
     bool StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry, ProfileListRecord& record,
-                            std::span<const ProfileListRecord> unlisted);
+                            std::span<const ProfileListRecord> unlisted, bool bindingsInLine);
     // Stores the list that names them, and shows them; false when the user has been told of a failure.
     bool ListImportedProfiles(CommandContext command, std::span<const ProfileListRecord> unlisted,
                               bool afterRefusal = false);
-    bool ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry);
+    bool ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry, bool bindingsInLine);
 
     // export.cpp
     void OnExport();

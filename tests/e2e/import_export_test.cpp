@@ -262,16 +262,24 @@ TEST_CASE_FIXTURE(Printer,
     CHECK(BoundNumber() == 1);
 }
 
-// Whether or not the upkeep before the replacement can store its work.
-TEST_CASE("a binding that outlived its profile passes to no profile that replaces another")
+// Whether or not the upkeep before the import can store its work. Where it cannot, no profile takes the
+// number that the binding holds, and the next upkeep drops it.
+TEST_CASE("a binding that outlived its profile passes to no profile that an import brings")
 {
     struct Row {
-        uint32_t profile;  // the number of A
-        uint32_t gone;     // the number of the binding's profile, which has gone
-        size_t refused;    // the write refused, or 0
+        uint32_t profile;   // the number of A
+        uint32_t gone;      // the number of the binding's profile, which has gone
+        size_t refused;     // the write refused, or 0
+        std::string entry;  // the file's one entry
+        uint32_t imported;  // the number that the entry gets
     };
-    for (const Row row : {Row{2, 1, 0}, Row{1, 9, 0}, Row{1, 9, 1}, Row{1, 9, 2}}) {
-        INFO("A at ", row.profile, ", the binding at ", row.gone, ", write ", row.refused, " refused");
+    const Row rows[] = {
+        {2, 1, 0, "A", 1}, {2, 1, 1, "A", 2}, {2, 1, 1, "B", 3},
+        {1, 9, 0, "A", 1}, {1, 9, 1, "A", 1}, {1, 9, 2, "A", 1},
+    };
+    for (const Row& row : rows) {
+        INFO("A at ", row.profile, ", the binding at ", row.gone, ", write ", row.refused, " refused, ",
+             row.entry, " imported");
         Printer printer;
         printer.Seed({{"A", row.profile}});
         printer.InDialog([&] {
@@ -279,11 +287,13 @@ TEST_CASE("a binding that outlived its profile passes to no profile that replace
             printer.Bind("Gone", row.gone);
             if (row.refused)
                 printer.host.RefuseWrite(row.refused);
-            printer.Import(qvp::File({{"A"}}));
-            ui::AnswerMessage(IDYES);
+            printer.Import(qvp::File({{row.entry}}));
+            if (row.entry == "A")
+                ui::AnswerMessage(IDYES);
             CHECK_FALSE(MessageIsUp());
         });
-        CHECK(printer.Stored("A").number == 1);
+        printer.InDialog([] {});
+        CHECK(printer.Stored(row.entry).number == row.imported);
         CHECK(printer.PrinterData().GetDword("QvProfileAppCount") == 0);
     }
 }
