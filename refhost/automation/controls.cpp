@@ -301,6 +301,11 @@ Message AnswerMessage(int button)
     return message;
 }
 
+bool MessageIsUp()
+{
+    return FindFrontWindow([](HWND window) { return Window(window).IsMessageBox(); }) != nullptr;
+}
+
 Window WaitForFileDialog()
 {
     return WaitForWindow(

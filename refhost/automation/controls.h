@@ -84,6 +84,8 @@ struct Message {
 
 Window WaitForMessage();
 Message AnswerMessage(int button);
+// Whether a message box is in front, without waiting for one.
+bool MessageIsUp();
 
 // The system's open and save dialogs.
 Window WaitForFileDialog();

@@ -61,9 +61,8 @@ uint32_t ApiControlSetProfil::FreeNumber(bool bindingsInLine) const
     if (!bindings)
         return number;
     const auto isTaken = [&](uint32_t candidate) {
-        return std::ranges::find(*bindings, candidate, &AppProfileRecord::nProfRegNum) != bindings->end() ||
-               m_pLink->Records().Find(
-                   [&](const ProfileListNode& profile) { return profile.nProfRegNum == candidate; });
+        return m_pLink->HoldsNumber(candidate) ||
+               std::ranges::find(*bindings, candidate, &AppProfileRecord::nProfRegNum) != bindings->end();
     };
     while (isTaken(number))
         ++number;

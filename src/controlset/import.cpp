@@ -259,12 +259,14 @@ bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const Pr
     // overwritten in place, so it gets to the old one's number by way of a spare one. The bindings follow it
     // to wherever it ends up, even when the store refuses the way back from the spare number.
     const ProfileListRecord replaced = *replacedNode;
+    // A damaged list may give another profile the same number, which that one then keeps.
+    const auto oldNumberIsFree = [&] { return !m_pLink->HoldsNumber(replaced.nProfRegNum); };
     const bool keepsNumber = replaced.nProfRegNum < number;
     m_bBindingsOnHold = true;
-    bool stored = store(number) && (!keepsNumber || store(replaced.nProfRegNum));
+    bool stored = store(number) && (!keepsNumber || !oldNumberIsFree() || store(replaced.nProfRegNum));
     bool bindingsFollowed = SyncAppProfiles(&replaced);
-    // Where they cannot follow it down to a lower number, it goes back up to theirs, which is free by now.
-    if (stored && !bindingsFollowed && !keepsNumber) {
+    // Where they cannot follow it down to a lower number, it goes back up to theirs.
+    if (stored && !bindingsFollowed && !keepsNumber && oldNumberIsFree()) {
         stored = store(replaced.nProfRegNum);
         bindingsFollowed = SyncAppProfiles(&replaced);
     }

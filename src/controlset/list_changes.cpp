@@ -39,10 +39,7 @@ void ApiControlSetProfil::ReloadList()
 // Whatever stays behind is harmless: a number is emptied again before it is handed out.
 void ApiControlSetProfil::DiscardValues(const ProfileListRecord& profile)
 {
-    const auto hasTheNumber = [&](const ProfileListNode& node) {
-        return node.nProfRegNum == profile.nProfRegNum;
-    };
-    if (m_pLink->IsLoaded() && !m_pLink->Records().Find(hasTheNumber))
+    if (m_pLink->IsLoaded() && !m_pLink->HoldsNumber(profile.nProfRegNum))
         DeleteProfileValues(profile.strProfileName, profile.nProfRegNum);
 }
 

@@ -118,10 +118,15 @@ int32_t CProfilLinkFromToReg::GetProfileIndex(const char* name) const
 uint32_t CProfilLinkFromToReg::GetAvailableRegNum() const
 {
     uint32_t number = 1;
-    while (m_list.Find(Numbered(number)))
+    while (HoldsNumber(number))
         ++number;
     DebugTrace("GetAvailableRegNum = %d\n", number);
     return number;
+}
+
+bool CProfilLinkFromToReg::HoldsNumber(uint32_t number) const
+{
+    return m_list.Find(Numbered(number)) != nullptr;
 }
 
 ProfileListNode* CProfilLinkFromToReg::AddProfile(const ProfileListRecord* record, bool /*userStore*/)

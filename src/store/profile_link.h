@@ -35,6 +35,7 @@ public:
     [[nodiscard]] int32_t GetProfileIndex(const char* name) const;  // the position, or -1
     [[nodiscard]] ProfileListNode* GetFactoryDefaultNode() const;
     [[nodiscard]] uint32_t GetAvailableRegNum() const;
+    [[nodiscard]] bool HoldsNumber(uint32_t number) const;
     void FreeProfileList() { m_list.Free(); }
 
     // With `follow` the main block decides whether the per-user store is used; without, it always is.

@@ -56,7 +56,7 @@ inline void DropOn(const Dialog& dialog, int row)
 inline int DismissMessages()
 {
     int count = 0;
-    for (; ui::FindFrontWindow([](HWND window) { return ui::Window(window).IsMessageBox(); }); ++count)
+    for (; ui::MessageIsUp(); ++count)
         ui::AnswerMessage(IDOK);
     return count;
 }

@@ -99,11 +99,6 @@ Names ValueNames(const StoredProfile& profile)
     return names;
 }
 
-bool MessageIsUp()
-{
-    return ui::FindFrontWindow([](HWND window) { return ui::Window(window).IsMessageBox(); }) != nullptr;
-}
-
 bool Mentions(const ui::Message& message, const std::wstring& text)
 {
     return message.text.find(text) != std::wstring::npos;
@@ -274,7 +269,7 @@ TEST_CASE("a binding that outlived its profile passes to no profile that an impo
         uint32_t imported;  // the number that the entry gets
     };
     const Row rows[] = {
-        {2, 1, 0, "A", 1}, {2, 1, 1, "A", 2}, {2, 1, 1, "B", 3},
+        {2, 1, 0, "A", 1}, {2, 1, 1, "A", 2}, {2, 1, 2, "A", 2}, {2, 1, 1, "B", 3},
         {1, 9, 0, "A", 1}, {1, 9, 1, "A", 1}, {1, 9, 2, "A", 1},
     };
     for (const Row& row : rows) {
@@ -290,7 +285,7 @@ TEST_CASE("a binding that outlived its profile passes to no profile that an impo
             printer.Import(qvp::File({{row.entry}}));
             if (row.entry == "A")
                 ui::AnswerMessage(IDYES);
-            CHECK_FALSE(MessageIsUp());
+            CHECK_FALSE(ui::MessageIsUp());
         });
         printer.InDialog([] {});
         CHECK(printer.Stored(row.entry).number == row.imported);
@@ -458,7 +453,7 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
                 printer.dialog.Item(kImport).Click();
                 ui::AnswerMessage(IDYES);
                 refused = printer.host.log.refusedWrites;
-                told = MessageIsUp();
+                told = ui::MessageIsUp();
                 if (told)
                     CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
                 CHECK((refused || !told));
@@ -474,6 +469,29 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
             CHECK(printer.BoundNumber() == printer.Stored("A").number);
             CHECK(printer.PrinterData().Names("QVP_").size() == (told ? 5 : 8));  // and nothing is left over
         }
+    }
+}
+
+// A damaged list may give two profiles one number. The one that is not replaced keeps it, and its values.
+TEST_CASE("a replacement leaves alone a profile that shares its number, whichever write is refused")
+{
+    for (size_t n = 1, refused = 1; refused; ++n) {
+        INFO("write ", n);
+        Printer printer;
+        printer.Seed({{"A", 2}, {"C", 2, {{"ZdC", {3}}}}});
+        printer.Bind("A", 2);
+        SaveFile(printer.path, qvp::File({{"A", {}, {}, Value("ZdNew", {2})}}));
+        const Substitution choice = AlwaysChooseFile(printer.path);
+        printer.InDialog([&] {
+            printer.host.RefuseWrite(n);
+            printer.dialog.Item(kImport).Click();
+            ui::AnswerMessage(IDYES);
+            refused = printer.host.log.refusedWrites;
+            if (ui::MessageIsUp())
+                ui::AnswerMessage(IDOK);
+        });
+        CHECK(printer.Stored("C").number == 2);
+        CHECK(printer.ValueOf("C", "ZdC") == Bytes{3});
     }
 }
 
