@@ -32,6 +32,12 @@ int main()
         AppendRecord(values, ProfileValueEntry{"ZdWMarkCount", 3, 0}, BytesOf(two)) &&
         AppendRecord(values, ProfileValueEntry{"ZdWMarkData", 3, 0}, BytesOf(watermark)) &&
         AppendRecord(values, ProfileValueEntry{"ZdCPSData", 3, 0}, BytesOf(papers)) &&
+        // Names that an import must skip: other letter cases of an earlier name, in ASCII and in Latin-1,
+        // and of the paper list's count, which it writes itself.
+        AppendRecord(values, ProfileValueEntry{"ZdwMarkCount", 3, 0}, BytesOf(two)) &&
+        AppendRecord(values, ProfileValueEntry{"ZdCpsCount", 3, 0}, BytesOf(two)) &&
+        AppendRecord(values, ProfileValueEntry{"Zd\xE9t\xE9", 3, 0}, BytesOf(two)) &&
+        AppendRecord(values, ProfileValueEntry{"Zd\xC9T\xC9", 3, 0}, BytesOf(two)) &&
         AppendRecord(sections[kSetupSection], ProfileValueEntry{"_Setup", 3, 0}, BytesOf(printerPapers)) &&
         AppendEntryRecord(file, {"Draft", 1, 2, "Comment", 0, {}, "Model"}, sections);
     // A seed that fails the check would take the fuzzer no further than the check.
