@@ -5,6 +5,7 @@
 #include "controlset/profile_control_set.h"
 #include "store/profile_file/imported_values.h"
 #include "store/spooler.h"
+#include "store/value_names.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ const char* NameInProfile(const char* name)
 {
     if (SameText(name, kPrinterSetupValue))
         return kSetupValue;
-    return IsCarriedValueName(name) && ProfileValueWriter::IsValidName(name) ? name : nullptr;
+    return IsCarriedValueName(name) && IsValidValueName(name) ? name : nullptr;
 }
 
 bool IsOnAnotherComputer(CApiDataManager& data)

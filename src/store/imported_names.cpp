@@ -1,20 +1,28 @@
-// Which of a profile file's values an import takes into a profile.
+// Which of a profile file's values an import takes into a profile. Plain C++ beside the registry's rules of
+// store/value_names.h, so that the fuzzer takes names through it too.
 #include "store/imported_names.h"
 
-#include "common/text.h"
 #include "common/trace.h"
+#include "store/counted_lists.h"
 #include "store/profile_file/imported_values.h"
-#include "store/profile_store.h"
-#include "store/value_store.h"
+#include "store/value_names.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
-// As the registry compares names.
-WideText UpperCase(const char* name)
+using UpperName = std::basic_string_view<Utf16>;
+
+bool IsSame(const Utf16* a, const Utf16* b)
 {
-    WideText upper = ToWide(name);
-    CharUpperBuffW(upper.data(), static_cast<DWORD>(std::wcslen(upper)));
-    return upper;
+    return UpperName(a) == UpperName(b);
+}
+
+bool IsBefore(const Utf16* a, const Utf16* b)
+{
+    return UpperName(a) < UpperName(b);
 }
 
 // The import writes the merged custom paper list itself, under these names as they stand.
@@ -22,29 +30,24 @@ bool IsOtherFormOfPaperList(const char* name, const WideText& upper)
 {
     const char* const listNames[] = {kCustomPaperList.countName, kCustomPaperList.dataName};
     return std::ranges::any_of(listNames, [&](const char* listName) {
-        return std::strcmp(name, listName) != 0 && std::wcscmp(upper, UpperCase(listName)) == 0;
+        return std::strcmp(name, listName) != 0 && IsSame(upper, UpperCaseValueName(listName));
     });
 }
 
 bool MayBeImported(const char* name, const WideText& upper)
 {
-    return *name && ProfileValueWriter::IsValidName(name) && IsCarriedValueName(name) &&
-           !IsProtectedValueName(name) && !IsOtherFormOfPaperList(name, upper);
-}
-
-bool IsBefore(const wchar_t* a, const wchar_t* b)
-{
-    return std::wcscmp(a, b) < 0;
+    return *name && IsValidValueName(name) && IsCarriedValueName(name) && !IsProtectedValueName(name) &&
+           !IsOtherFormOfPaperList(name, upper);
 }
 
 }  // namespace
 
 bool ImportedValueNames::Admit(const char* name)
 {
-    const WideText upper = UpperCase(name);
+    const WideText upper = UpperCaseValueName(name);
     const auto nameAt = [&](uint32_t position) { return m_taken[position].text; };
     const auto rank = std::ranges::lower_bound(m_byName, upper.text, IsBefore, nameAt);
-    const bool taken = rank != m_byName.end() && std::wcscmp(nameAt(*rank), upper) == 0;
+    const bool taken = rank != m_byName.end() && IsSame(nameAt(*rank), upper);
     if (taken || !MayBeImported(name, upper)) {
         DebugTrace("Skipped - %s\n", name);
         return false;

@@ -273,9 +273,6 @@ public:
     ProfileValueWriter& operator=(const ProfileValueWriter&) = delete;
     ~ProfileValueWriter();
 
-    // Whether a profile can have a value of that name at all.
-    static bool IsValidName(const char* name);
-
     [[nodiscard]] uint32_t Number() const { return m_dwNumber; }
     bool Write(const char* name, ByteSpan data, DWORD type = REG_BINARY);
     bool Commit();

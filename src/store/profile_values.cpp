@@ -1,6 +1,7 @@
 // The values of a profile: one index that lists them, and the data of each under a name of its own.
 #include "common/text.h"
 #include "store/profile_store.h"
+#include "store/value_names.h"
 
 #include <numeric>
 
@@ -309,16 +310,9 @@ ProfileValueWriter::~ProfileValueWriter()
         m_store.DeleteValueData(m_dwNumber, (*m_index)[i].strName);
 }
 
-// The registry ignores case, so "qvp_" would reach the profiles' own values just as well.
-bool ProfileValueWriter::IsValidName(const char* name)
-{
-    return name && std::strlen(name) < sizeof(ProfileValueEntry::strName) &&
-           !ContainsIgnoringCase(name, "QVP_");
-}
-
 bool ProfileValueWriter::Write(const char* name, ByteSpan data, DWORD type)
 {
-    if (!m_index || !IsValidName(name) || !m_store.WriteValueData(m_dwNumber, name, data, type))
+    if (!m_index || !IsValidValueName(name) || !m_store.WriteValueData(m_dwNumber, name, data, type))
         return false;
 
     const auto size = static_cast<uint32_t>(data.size());

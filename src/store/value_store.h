@@ -4,6 +4,7 @@
 #include "common/memory.h"
 #include "devmode/fields.h"
 #include "hostapi/host_services.h"
+#include "store/counted_lists.h"
 
 #include <optional>
 
@@ -54,17 +55,6 @@ private:
     CApiDataManager* m_pData;
     HANDLE m_hPrinter;
 };
-
-// A list of fixed-size records: a REG_DWORD count, and a REG_BINARY value with the records back to back.
-struct CountedList {
-    const char* countName;
-    const char* dataName;
-};
-
-inline constexpr CountedList kProfileList{"QvProfileCount", "QvProfileData"};
-inline constexpr CountedList kAppBindingList{"QvProfileAppCount", "QvProfileAppData"};
-inline constexpr CountedList kCustomPaperList{"ZdCPSCount", "ZdCPSData"};
-inline constexpr CountedList kWatermarkList{"ZdWMarkCount", "ZdWMarkData"};
 
 // The counted records, as far as the data holds whole ones. A list that was never stored is empty; one that
 // is there but cannot be read gives nothing. The caller terminates the records' texts.

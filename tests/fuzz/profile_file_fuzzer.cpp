@@ -1,13 +1,18 @@
 // Takes any bytes through the steps of an import, and checks what must hold whatever a file says.
 #include "sample_devmode.h"
+#include "store/counted_lists.h"
+#include "store/imported_names.h"
 #include "store/profile_file/field_table.h"
 #include "store/profile_file/imported_values.h"
 #include "store/profile_file/paper_merge.h"
 #include "store/profile_file/section_reader.h"
 #include "store/profile_file/section_writer.h"
 #include "store/profile_file/structure.h"
+#include "store/value_names.h"
 
 #include <cassert>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +87,24 @@ void MergePapers(ByteSpan printerList, ByteSpan papers, uint32_t paperSize)
     assert(added == 0 || (added == 1 && std::ranges::count(list, nameOf(chosen), nameOf) == 1));
 }
 
+// What an import stores for one profile. The registry keeps one value for all the letter cases of a name, so
+// no two of its values may have the same name in upper case; nor may one take another form of the paper
+// list's names, under which the import stores the merged list itself.
+class StoredNames {
+public:
+    void Add(const char* name)
+    {
+        const std::u16string upper(UpperCaseValueName(name));
+        for (const char* listName : {kCustomPaperList.countName, kCustomPaperList.dataName})
+            assert(std::strcmp(name, listName) == 0 || upper != UpperCaseValueName(listName).text);
+        assert(std::ranges::find(m_upper, upper) == m_upper.end());
+        m_upper.push_back(upper);
+    }
+
+private:
+    std::vector<std::u16string> m_upper;
+};
+
 // The set-up value has no reader, so here it stands for the printer's own custom papers.
 void ImportEntry(ByteSpan section1, ByteSpan section2, ByteSpan values, ByteSpan setup)
 {
@@ -90,10 +113,13 @@ void ImportEntry(ByteSpan section1, ByteSpan section2, ByteSpan values, ByteSpan
     const auto scalars = HeapArray<ProfileSection1Record>::FromBytes(section1);
     const uint32_t paperSize = GetSection1Value(scalars, file_field::kPaperSize);
     uint8_t watermarkCount = 0;
+    ImportedValueNames names;
+    StoredNames stored;
     while (auto value = TakeRecord<ProfileValueEntry>(values)) {
         std::span(value->header.strName).back() = 0;
-        if (!IsCarriedValueName(value->header.strName) || IsProtectedValueName(value->header.strName))
+        if (!names.Admit(value->header.strName))
             continue;
+        stored.Add(value->header.strName);
         // Every value is treated as each of the special ones; a copy lets the sanitizer see its end.
         const ByteBuffer data = ByteBuffer::FromBytes(value->body);
         FixWatermarkAngles(data.Bytes(), std::exchange(watermarkCount, RecordFrom<uint8_t>(data)));

@@ -6,34 +6,61 @@
 #include "store/watermark_record.h"
 
 #include <cstdio>
+#include <cstring>
 
-int main()
+namespace {
+
+// The values that an import treats apart, then some that it must skip: other letter cases of an earlier
+// name, in ASCII and in Latin-1, and of the paper list's count, which it writes itself.
+bool WriteValues(ByteBuffer& values)
 {
-    const ByteBuffer defaults = SampleDevMode(0, 300);
-    const ByteBuffer changed = SampleDevMode(1, 300, 24);
-    const DevModeView profile(changed.Bytes());
-    profile.Public().Set(public_part::kPaperSize, kFirstCustomPaper + 1);
-
     const uint32_t two = 2;
     WatermarkRecord watermark{};
     watermark.bAngleFromPaper = 1;
     const CustomPaperRecord papers[] = {{"Card", {1, 2, 0, 0}},
                                         {"A name as long as names can be.", {3, 4, 0, 0}}};
+    return AppendRecord(values, ProfileValueEntry{"ZdWMarkCount", 3, 0}, BytesOf(two)) &&
+           AppendRecord(values, ProfileValueEntry{"ZdWMarkData", 3, 0}, BytesOf(watermark)) &&
+           AppendRecord(values, ProfileValueEntry{"ZdCPSData", 3, 0}, BytesOf(papers)) &&
+           AppendRecord(values, ProfileValueEntry{"ZdwMarkCount", 3, 0}, BytesOf(two)) &&
+           AppendRecord(values, ProfileValueEntry{"ZdCpsCount", 3, 0}, BytesOf(two)) &&
+           AppendRecord(values, ProfileValueEntry{"Zd\xE9t\xE9", 3, 0}, BytesOf(two)) &&
+           AppendRecord(values, ProfileValueEntry{"Zd\xC9T\xC9", 3, 0}, BytesOf(two));
+}
+
+// A profile whose settings all differ from the defaults, with a plug-in block of `plugInSize` bytes.
+bool WriteEntry(ByteBuffer& file, const char* name, uint32_t plugInSize)
+{
+    const ByteBuffer defaults = SampleDevMode(0, 300);
+    const ByteBuffer changed = SampleDevMode(1, 300, plugInSize);
+    const DevModeView profile(changed.Bytes());
+    profile.Public().Set(public_part::kPaperSize, kFirstCustomPaper + 1);
+
     const CustomPaperRecord printerPapers[] = {{"A name as long as names can be.", {5, 6, 0, 0}},
                                                {"A name as long as names can b_0", {7, 8, 0, 0}}};
-
     ByteBuffer sections[kSectionCount];
-    ByteBuffer& values = sections[kValueSection];
-    const ProfileFileHeader header{"QVP", {}, 1, 9, 1, 0, "Model"};
+    ProfileEntryHeader header{"", 1, 2, "Comment", 0, {}, "Model"};
+    std::strncpy(header.strProfileName, name, sizeof(header.strProfileName) - 1);
+    return BuildSection1(profile, DevModeView(defaults.Bytes()), sections[kScalarSection]) &&
+           BuildSection2(profile, DevModeView(defaults.Bytes()), sections[kBufferSection]) &&
+           WriteValues(sections[kValueSection]) &&
+           AppendRecord(sections[kSetupSection], ProfileValueEntry{"_Setup", 3, 0}, BytesOf(printerPapers)) &&
+           AppendEntryRecord(file, header, sections);
+}
+
+}  // namespace
+
+int main()
+{
+    // Four profiles, about as large in all as an export of four of the sample printer's (27,156 bytes), so
+    // that the fuzzer is seen to take such a file whole. The first has a plug-in block shorter than the
+    // default's.
+    const std::pair<const char*, uint32_t> profiles[] = {
+        {"Draft", 24}, {"Poster", 2800}, {"Card", 2800}, {"Banner", 2800}};
+    const ProfileFileHeader header{"QVP", {}, 1, 9, std::size(profiles), 0, "Model"};
     ByteBuffer file = ByteBuffer::FromBytes(BytesOf(header));
-    const bool built =
-        BuildSection1(profile, DevModeView(defaults.Bytes()), sections[kScalarSection]) &&
-        BuildSection2(profile, DevModeView(defaults.Bytes()), sections[kBufferSection]) &&
-        AppendRecord(values, ProfileValueEntry{"ZdWMarkCount", 3, 0}, BytesOf(two)) &&
-        AppendRecord(values, ProfileValueEntry{"ZdWMarkData", 3, 0}, BytesOf(watermark)) &&
-        AppendRecord(values, ProfileValueEntry{"ZdCPSData", 3, 0}, BytesOf(papers)) &&
-        AppendRecord(sections[kSetupSection], ProfileValueEntry{"_Setup", 3, 0}, BytesOf(printerPapers)) &&
-        AppendEntryRecord(file, {"Draft", 1, 2, "Comment", 0, {}, "Model"}, sections);
+    const bool built = std::ranges::all_of(
+        profiles, [&](const auto& profile) { return WriteEntry(file, profile.first, profile.second); });
     // A seed that fails the check would take the fuzzer no further than the check.
     return built && CheckProfileFile(file) && std::fwrite(file.data(), file.size(), 1, stdout) == 1 ? 0 : 1;
 }
