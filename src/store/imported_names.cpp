@@ -9,20 +9,25 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 namespace {
 
-using UpperName = std::basic_string_view<Utf16>;
+// Unit by unit, as wcscmp compares on Windows.
+int Compare(const Utf16* a, const Utf16* b)
+{
+    for (; *a && *a == *b; ++a, ++b) {
+    }
+    return *a < *b ? -1 : *a > *b ? 1 : 0;
+}
 
 bool IsSame(const Utf16* a, const Utf16* b)
 {
-    return UpperName(a) == UpperName(b);
+    return Compare(a, b) == 0;
 }
 
 bool IsBefore(const Utf16* a, const Utf16* b)
 {
-    return UpperName(a) < UpperName(b);
+    return Compare(a, b) < 0;
 }
 
 // The import writes the merged custom paper list itself, under these names as they stand.
