@@ -255,9 +255,10 @@ bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const Pr
     if (!replacedNode)
         return store(number);
 
-    // A replacement takes the lowest number that is free once the old profile has gone. Nothing is
-    // overwritten in place, so it gets to the old one's number by way of a spare one. The bindings follow it
-    // to wherever it ends up, even when the store refuses the way back from the spare number.
+    // A replacement takes the lowest number that is free once the old profile has gone (that no binding
+    // holds, where the bindings are not in line). Nothing is overwritten in place, so it gets to the old
+    // one's number by way of a spare one. The bindings follow it to wherever it ends up, even when the store
+    // refuses the way back from the spare number.
     const ProfileListRecord replaced = *replacedNode;
     // A damaged list may give another profile the same number, which that one then keeps.
     const auto oldNumberIsFree = [&] { return !m_pLink->HoldsNumber(replaced.nProfRegNum); };

@@ -63,7 +63,7 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
     // Chosen while a profile to be replaced still holds its own, so that the two never share values; and
     // after an upkeep, so that a binding that outlived its profile does not pass to this one.
     if (!number)
-        number = FreeNumber(m_bBindingsOnHold || SyncAppProfiles());
+        number = FreeNumber(!m_bBindingsOnHold && SyncAppProfiles());
     record.nProfRegNum = *number;
     if (!RemoveReplacedProfile(command, record.strProfileName))
         return false;

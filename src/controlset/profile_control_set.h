@@ -118,9 +118,6 @@ public:
     // takes that profile's name and comment, and goes with it. False when they could not be stored.
     // The bindings of `replaced`, once its number has left the list, go to the profile of its name.
     bool SyncAppProfiles(const ProfileListRecord* replaced = nullptr);
-    // The lowest number that no profile holds. Without `bindingsInLine` a binding that outlived its profile
-    // may still be stored; no number that a binding holds is then handed out, so that none passes on.
-    [[nodiscard]] uint32_t FreeNumber(bool bindingsInLine) const;
     // The list of bindings, modal to `parent`.
     void RunAppProfileDialog(HWND parent);
 
@@ -342,10 +339,14 @@ private:
 
     // Saves the list object and reads the count again.
     bool SaveList(CommandContext command);
+    // The lowest number that no profile holds (app_bindings.cpp). Without `bindingsInLine` a binding that
+    // outlived its profile may still be stored; no number that a binding holds is then handed out, so that
+    // none passes on.
+    [[nodiscard]] uint32_t FreeNumber(bool bindingsInLine) const;
     // The one road into the list. The record gets a number without values, and takes the place of a profile
     // of its name, which loses its values and bindings only once the new one is stored. `writeValues` stores
-    // the values with SetProfileValue, and says whether it did. The record takes the lowest free number,
-    // or `number` where the caller knows it to be free.
+    // the values with SetProfileValue, and says whether it did. The record takes the number that FreeNumber
+    // gives after an upkeep, or `number` where the caller knows that no profile holds it.
     template <class Write>
     bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues,
                          std::optional<uint32_t> number = std::nullopt);

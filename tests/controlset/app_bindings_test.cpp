@@ -59,25 +59,6 @@ TEST_CASE_FIXTURE(BindingsFixture, "a profile that replaces another does not inh
     CheckStored(PrinterData(), {kViewer});
 }
 
-TEST_CASE_FIXTURE(BindingsFixture, "a binding that outlived its profile passes to no new profile")
-{
-    bool refused = false;
-    SUBCASE("the upkeep before the capture stores its work") {}
-    SUBCASE("the upkeep's write is refused")
-    {
-        refused = true;
-    }
-    InProfileDialog([&](const ui::Window& profiles) {
-        SeedBindings(PrinterData(), {{"Old", "old.exe", "Gone", 3}});  // as another window leaves it
-        if (refused)
-            host.RefuseWrite(1);
-        profiles.Item(106).Click();
-        NameProfile(L"New", L"");
-    });
-    InProfileDialog(DoNothing);
-    CheckStored(PrinterData(), {});
-}
-
 TEST_CASE_FIXTURE(BindingsFixture,
                   "opening the profile dialog refreshes and sorts the bindings of the store in use")
 {

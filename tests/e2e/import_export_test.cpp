@@ -70,11 +70,34 @@ struct Printer : HostFixture {
         return PrinterData().Get(ProfileValueName(Stored(profile).number, name));
     }
 
-    void Bind(const std::string& profile, uint32_t number) const
+    void Bind(const std::string& profile, uint32_t number) const { Bind({{"Editor", profile, number}}); }
+
+    struct Binding {
+        std::string program;
+        std::string profile;
+        uint32_t number;
+    };
+
+    void Bind(const std::vector<Binding>& bindings) const
     {
-        PrinterData().SetDword("QvProfileAppCount", 1);
-        PrinterData().Set("QvProfileAppData", qvp::Text(profile, 544) + qvp::Text("Editor", 32) +
-                                                  qvp::Text("edit.exe", 32) + Dword(number) + Dword(0));
+        Bytes records;
+        for (const Binding& binding : bindings) {
+            records = records + qvp::Text(binding.profile, 544) + qvp::Text(binding.program, 32) +
+                      qvp::Text(binding.program + ".exe", 32) + Dword(binding.number) + Dword(0);
+        }
+        PrinterData().SetDword("QvProfileAppCount", static_cast<uint32_t>(bindings.size()));
+        PrinterData().Set("QvProfileAppData", records);
+    }
+
+    // The profile number of each program's binding.
+    [[nodiscard]] std::map<std::string, uint32_t> BoundNumbers() const
+    {
+        std::map<std::string, uint32_t> numbers;
+        const Bytes records = PrinterData().Get("QvProfileAppData");
+        const size_t count = PrinterData().GetDword("QvProfileAppCount");
+        for (size_t at = 0; at < std::min(count * 616, records.size() / 616 * 616); at += 616)
+            numbers[PeekText(records, at + 544)] = Peek32(records, at + 608);
+        return numbers;
     }
 
     // The profile number of the one binding; 0 when there is not exactly one.
@@ -290,6 +313,92 @@ TEST_CASE("a binding that outlived its profile passes to no profile that an impo
         printer.InDialog([] {});
         CHECK(printer.Stored(row.entry).number == row.imported);
         CHECK(printer.PrinterData().GetDword("QvProfileAppCount") == 0);
+    }
+}
+
+// Under any one refused write, for imports and for captures, which hand out numbers the same way. With none
+// refused, the numbers are the lowest free ones.
+TEST_CASE("whichever one write is refused, a binding that outlived its profile passes to no profile")
+{
+    struct Change {
+        std::string name;
+        std::vector<StoredProfile> profiles;
+        uint32_t gone;  // the number of the binding whose profile has gone; another binding is A's
+        Names entries;  // the file's, or none for a capture of `captured`
+        std::string captured;
+        std::map<std::string, uint32_t> numbers;  // where nothing was refused
+        bool keepsBinding = true;                 // a replacing capture takes none of A's bindings
+    };
+    const Change changes[] = {
+        {"capture", {{"A", 2}}, 1, {}, "N", {{"A", 2}, {"N", 1}}},
+        {"replacing capture, a lower number free", {{"A", 2}}, 1, {}, "A", {{"A", 1}}, false},
+        {"replacing capture, a higher number free", {{"A", 1}}, 2, {}, "A", {{"A", 2}}, false},
+        {"import", {{"A", 2}}, 1, {"B"}, "", {{"A", 2}, {"B", 1}}},
+        {"replacing import, the gone number lower", {{"A", 3}}, 1, {"A"}, "", {{"A", 1}}},
+        {"replacing import, the gone number between", {{"A", 3}}, 2, {"A"}, "", {{"A", 1}}},
+        {"replacing import, the gone number higher", {{"A", 1}}, 2, {"A"}, "", {{"A", 1}}},
+        {"import, the replacement last", {{"A", 3}}, 1, {"B", "C", "A"}, "", {{"A", 3}, {"B", 1}, {"C", 2}}},
+        {"import, the replacement first", {{"A", 3}}, 1, {"A", "B"}, "", {{"A", 1}, {"B", 2}}},
+        {"import around another profile",
+         {{"A", 4}, {"D", 2}},
+         1,
+         {"B", "A", "C"},
+         "",
+         {{"A", 3}, {"B", 1}, {"C", 4}, {"D", 2}}},
+    };
+    for (const Change& change : changes) {
+        for (size_t n = 0, refused = 1; refused; ++n) {
+            INFO(change.name, ", write ", n, " refused");
+            Printer printer;
+            printer.Seed(change.profiles);
+            std::vector<qvp::Entry> entries;
+            for (const std::string& name : change.entries)
+                entries.push_back({name});
+            SaveFile(printer.path, qvp::File(entries));
+            const Substitution choice = AlwaysChooseFile(printer.path);
+            const auto stored = [&] {
+                std::map<std::string, uint32_t> numbers;
+                for (const StoredProfile& profile : printer.PrinterData().Profiles()) {
+                    if (profile.number)
+                        numbers[profile.name] = profile.number;
+                }
+                return numbers;
+            };
+            const auto gonePassedOn = [&] {
+                const std::map<std::string, uint32_t> bound = printer.BoundNumbers();
+                return bound.contains("Gone") && std::ranges::any_of(stored(), [&](const auto& profile) {
+                           return profile.second == bound.at("Gone");
+                       });
+            };
+
+            printer.InDialog([&] {
+                // After the dialog's own upkeep, as another window would leave them.
+                printer.Bind({{"Kept", "A", change.profiles.front().number}, {"Gone", "Gone", change.gone}});
+                if (n)
+                    printer.host.RefuseWrite(n);
+                if (change.entries.empty()) {
+                    printer.dialog.Item(106).Click();
+                    const ui::Window editor = ui::WaitForDialog(1042);
+                    editor.Item(1038).Type(refhost::Widen(change.captured));
+                    editor.Item(IDOK).Click();
+                } else {
+                    printer.dialog.Item(kImport).Click();
+                }
+                while (ui::MessageIsUp())
+                    ui::AnswerMessage(ui::WaitForMessage().Has(IDYES) ? IDYES : IDOK);
+                refused = n ? printer.host.log.refusedWrites : 1;
+                printer.host.AcceptWrites();
+                CHECK_FALSE(gonePassedOn());
+            });
+            printer.InDialog([] {});  // and its own upkeep
+
+            const std::map<std::string, uint32_t> bound = printer.BoundNumbers();
+            CHECK_FALSE(bound.contains("Gone"));
+            if (change.keepsBinding || bound.contains("Kept"))
+                CHECK(bound.at("Kept") == printer.Stored("A").number);
+            if (n == 0)
+                CHECK(stored() == change.numbers);
+        }
     }
 }
 
