@@ -16,12 +16,26 @@ constexpr int kExport = 111;
 struct Printer : HostFixture {
     explicit Printer(const refhost::PrinterModel& model = ColorFinisher()) : HostFixture(model) { Seed({}); }
 
+    // Keeps the profiles and their bindings in the user's own store.
+    explicit Printer(bool perUser) : Printer()
+    {
+        if (perUser) {
+            KeepProfilesInUserStore();
+            host.answers.platform = 2;  // on platform 1 a user with a store only applies profiles
+            m_bPerUser = true;
+            Seed({});
+        }
+    }
+
+    // The store that holds the profiles.
+    [[nodiscard]] StoredValues Store() const { return m_bPerUser ? UserValues() : PrinterData(); }
+
     void Seed(std::vector<StoredProfile> profiles)
     {
         for (StoredProfile& profile : profiles)
             profile.values.insert(profile.values.begin(), {"Default DevMode", ToBytes(host.factoryDefault)});
         profiles.insert(profiles.begin(), FactoryDefault());
-        PrinterData().SeedProfiles(profiles);
+        Store().SeedProfiles(profiles);
     }
 
     void InDialog(const std::function<void()>& script)
@@ -58,7 +72,7 @@ struct Printer : HostFixture {
 
     [[nodiscard]] StoredProfile Stored(const std::string& name) const
     {
-        for (const StoredProfile& profile : PrinterData().Profiles()) {
+        for (const StoredProfile& profile : Store().Profiles()) {
             if (profile.name == name)
                 return profile;
         }
@@ -67,7 +81,7 @@ struct Printer : HostFixture {
 
     [[nodiscard]] Bytes ValueOf(const std::string& profile, const std::string& name) const
     {
-        return PrinterData().Get(ProfileValueName(Stored(profile).number, name));
+        return Store().Get(ProfileValueName(Stored(profile).number, name));
     }
 
     void Bind(const std::string& profile, uint32_t number) const { Bind({{"Editor", profile, number}}); }
@@ -85,16 +99,16 @@ struct Printer : HostFixture {
             records = records + qvp::Text(binding.profile, 544) + qvp::Text(binding.program, 32) +
                       qvp::Text(binding.program + ".exe", 32) + Dword(binding.number) + Dword(0);
         }
-        PrinterData().SetDword("QvProfileAppCount", static_cast<uint32_t>(bindings.size()));
-        PrinterData().Set("QvProfileAppData", records);
+        Store().SetDword("QvProfileAppCount", static_cast<uint32_t>(bindings.size()));
+        Store().Set("QvProfileAppData", records);
     }
 
     // The profile number of each program's binding.
     [[nodiscard]] std::map<std::string, uint32_t> BoundNumbers() const
     {
         std::map<std::string, uint32_t> numbers;
-        const Bytes records = PrinterData().Get("QvProfileAppData");
-        const size_t count = PrinterData().GetDword("QvProfileAppCount");
+        const Bytes records = Store().Get("QvProfileAppData");
+        const size_t count = Store().GetDword("QvProfileAppCount");
         for (size_t at = 0; at < std::min(count * 616, records.size() / 616 * 616); at += 616)
             numbers[PeekText(records, at + 544)] = Peek32(records, at + 608);
         return numbers;
@@ -103,15 +117,17 @@ struct Printer : HostFixture {
     // The profile number of the one binding; 0 when there is not exactly one.
     [[nodiscard]] uint32_t BoundNumber() const
     {
-        const Bytes bindings = PrinterData().Get("QvProfileAppData");
-        return PrinterData().GetDword("QvProfileAppCount") == 1 && bindings.size() == 616
-                   ? Peek32(bindings, 608)
-                   : 0;
+        const Bytes bindings = Store().Get("QvProfileAppData");
+        return Store().GetDword("QvProfileAppCount") == 1 && bindings.size() == 616 ? Peek32(bindings, 608)
+                                                                                    : 0;
     }
 
     TempFolder folder;
     std::filesystem::path path = folder / "profiles.qvp";
     ui::Window dialog{nullptr};
+
+private:
+    bool m_bPerUser = false;
 };
 
 Names ValueNames(const StoredProfile& profile)
@@ -346,58 +362,61 @@ TEST_CASE("whichever one write is refused, a binding that outlived its profile p
          "",
          {{"A", 3}, {"B", 1}, {"C", 4}, {"D", 2}}},
     };
-    for (const Change& change : changes) {
-        for (size_t n = 0, refused = 1; refused; ++n) {
-            INFO(change.name, ", write ", n, " refused");
-            Printer printer;
-            printer.Seed(change.profiles);
-            std::vector<qvp::Entry> entries;
-            for (const std::string& name : change.entries)
-                entries.push_back({name});
-            SaveFile(printer.path, qvp::File(entries));
-            const Substitution choice = AlwaysChooseFile(printer.path);
-            const auto stored = [&] {
-                std::map<std::string, uint32_t> numbers;
-                for (const StoredProfile& profile : printer.PrinterData().Profiles()) {
-                    if (profile.number)
-                        numbers[profile.name] = profile.number;
-                }
-                return numbers;
-            };
-            const auto gonePassedOn = [&] {
+    for (const bool perUser : {false, true}) {
+        for (const Change& change : changes) {
+            for (size_t n = 0, refused = 1; refused; ++n) {
+                INFO(change.name, (perUser ? " in the per-user store"s : ""s), ", write ", n, " refused");
+                Printer printer(perUser);
+                printer.Seed(change.profiles);
+                std::vector<qvp::Entry> entries;
+                for (const std::string& name : change.entries)
+                    entries.push_back({name});
+                SaveFile(printer.path, qvp::File(entries));
+                const Substitution choice = AlwaysChooseFile(printer.path);
+                const auto stored = [&] {
+                    std::map<std::string, uint32_t> numbers;
+                    for (const StoredProfile& profile : printer.Store().Profiles()) {
+                        if (profile.number)
+                            numbers[profile.name] = profile.number;
+                    }
+                    return numbers;
+                };
+                const auto gonePassedOn = [&] {
+                    const std::map<std::string, uint32_t> bound = printer.BoundNumbers();
+                    return bound.contains("Gone") && std::ranges::any_of(stored(), [&](const auto& profile) {
+                               return profile.second == bound.at("Gone");
+                           });
+                };
+
+                printer.InDialog([&] {
+                    // After the dialog's own upkeep, as another window would leave them.
+                    printer.Bind(
+                        {{"Kept", "A", change.profiles.front().number}, {"Gone", "Gone", change.gone}});
+                    if (n)
+                        printer.host.RefuseWrite(n);
+                    if (change.entries.empty()) {
+                        printer.dialog.Item(106).Click();
+                        const ui::Window editor = ui::WaitForDialog(1042);
+                        editor.Item(1038).Type(refhost::Widen(change.captured));
+                        editor.Item(IDOK).Click();
+                    } else {
+                        printer.dialog.Item(kImport).Click();
+                    }
+                    while (ui::MessageIsUp())
+                        ui::AnswerMessage(ui::WaitForMessage().Has(IDYES) ? IDYES : IDOK);
+                    refused = n ? printer.host.log.refusedWrites : 1;
+                    printer.host.AcceptWrites();
+                    CHECK_FALSE(gonePassedOn());
+                });
+                printer.InDialog([] {});  // and its own upkeep
+
                 const std::map<std::string, uint32_t> bound = printer.BoundNumbers();
-                return bound.contains("Gone") && std::ranges::any_of(stored(), [&](const auto& profile) {
-                           return profile.second == bound.at("Gone");
-                       });
-            };
-
-            printer.InDialog([&] {
-                // After the dialog's own upkeep, as another window would leave them.
-                printer.Bind({{"Kept", "A", change.profiles.front().number}, {"Gone", "Gone", change.gone}});
-                if (n)
-                    printer.host.RefuseWrite(n);
-                if (change.entries.empty()) {
-                    printer.dialog.Item(106).Click();
-                    const ui::Window editor = ui::WaitForDialog(1042);
-                    editor.Item(1038).Type(refhost::Widen(change.captured));
-                    editor.Item(IDOK).Click();
-                } else {
-                    printer.dialog.Item(kImport).Click();
-                }
-                while (ui::MessageIsUp())
-                    ui::AnswerMessage(ui::WaitForMessage().Has(IDYES) ? IDYES : IDOK);
-                refused = n ? printer.host.log.refusedWrites : 1;
-                printer.host.AcceptWrites();
-                CHECK_FALSE(gonePassedOn());
-            });
-            printer.InDialog([] {});  // and its own upkeep
-
-            const std::map<std::string, uint32_t> bound = printer.BoundNumbers();
-            CHECK_FALSE(bound.contains("Gone"));
-            if (change.keepsBinding || bound.contains("Kept"))
-                CHECK(bound.at("Kept") == printer.Stored("A").number);
-            if (n == 0)
-                CHECK(stored() == change.numbers);
+                CHECK_FALSE(bound.contains("Gone"));
+                if (change.keepsBinding || bound.contains("Kept"))
+                    CHECK(bound.at("Kept") == printer.Stored("A").number);
+                if (n == 0)
+                    CHECK(stored() == change.numbers);
+            }
         }
     }
 }
@@ -548,35 +567,37 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
     const Names oldValues{"Default DevMode", "ZdOld"};
     const Names newValues{"ZdNew", "Default DevMode"};
 
-    for (const uint32_t number : {1U, 2U}) {
-        for (size_t n = 1, refused = 1; refused; ++n) {
-            INFO("A at ", number, ", write ", n);
-            Printer printer;
-            printer.Seed({{"A", number, {{"ZdOld", {1}}}}});
-            printer.Bind("A", number);
-            SaveFile(printer.path, file);
-            const Substitution choice = AlwaysChooseFile(printer.path);
-            bool told = false;
-            printer.InDialog([&] {
-                printer.host.RefuseWrite(n);
-                printer.dialog.Item(kImport).Click();
-                ui::AnswerMessage(IDYES);
-                refused = printer.host.log.refusedWrites;
-                told = ui::MessageIsUp();
-                if (told)
-                    CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
-                CHECK((refused || !told));
-                CHECK(printer.List().RowCount() == (told ? 2 : 3));
-            });
-            printer.InDialog([] {});  // and its own upkeep of the bindings
+    for (const bool perUser : {false, true}) {
+        for (const uint32_t number : {1U, 2U}) {
+            for (size_t n = 1, refused = 1; refused; ++n) {
+                INFO((perUser ? "in the per-user store, "s : ""s), "A at ", number, ", write ", n);
+                Printer printer(perUser);
+                printer.Seed({{"A", number, {{"ZdOld", {1}}}}});
+                printer.Bind("A", number);
+                SaveFile(printer.path, file);
+                const Substitution choice = AlwaysChooseFile(printer.path);
+                bool told = false;
+                printer.InDialog([&] {
+                    printer.host.RefuseWrite(n);
+                    printer.dialog.Item(kImport).Click();
+                    ui::AnswerMessage(IDYES);
+                    refused = printer.host.log.refusedWrites;
+                    told = ui::MessageIsUp();
+                    if (told)
+                        CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+                    CHECK((refused || !told));
+                    CHECK(printer.List().RowCount() == (told ? 2 : 3));
+                });
+                printer.InDialog([] {});  // and its own upkeep of the bindings
 
-            // A refusal that nobody is told of has been made good.
-            CHECK(printer.PrinterData().ProfileNames().size() == (told ? 2 : 3));
-            const Names values = ValueNames(printer.Stored("A"));
-            CHECK((values == newValues || (told && values == oldValues)));
-            // Whichever A is there, old or new, keeps the binding.
-            CHECK(printer.BoundNumber() == printer.Stored("A").number);
-            CHECK(printer.PrinterData().Names("QVP_").size() == (told ? 5 : 8));  // and nothing is left over
+                // A refusal that nobody is told of has been made good.
+                CHECK(printer.Store().ProfileNames().size() == (told ? 2 : 3));
+                const Names values = ValueNames(printer.Stored("A"));
+                CHECK((values == newValues || (told && values == oldValues)));
+                // Whichever A is there, old or new, keeps the binding.
+                CHECK(printer.BoundNumber() == printer.Stored("A").number);
+                CHECK(printer.Store().Names("QVP_").size() == (told ? 5 : 8));  // and nothing is left over
+            }
         }
     }
 }
