@@ -144,7 +144,8 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
     // A factory default that is hidden takes up a record, but no item.
     const int mostItems = static_cast<int>(kMaxProfiles) - m_env.config.IsSet(config::kHideFactoryDefault);
     // Bindings that outlived their profiles go before the first number is handed out, to a new entry or to a
-    // replacement. No binding can then hold the numbers of the entries after it.
+    // replacement. No binding can then hold the numbers of the entries after it. Until that upkeep has
+    // stored its work, no number that a binding holds is handed out.
     bool bindingsInLine = false;
     for (const NameSlot& name : names) {
         if (!name[0])
