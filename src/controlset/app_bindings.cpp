@@ -22,6 +22,11 @@ const ProfileListRecord* FindNamedProfile(std::span<const ProfileListRecord> pro
     return found == profiles.end() ? nullptr : &*found;
 }
 
+bool Binds(std::span<const AppProfileRecord> bindings, uint32_t number)
+{
+    return std::ranges::find(bindings, number, &AppProfileRecord::nProfRegNum) != bindings.end();
+}
+
 }  // namespace
 
 HeapArray<ProfileListRecord> ApiControlSetProfil::LoadProfileRecords() const
@@ -52,18 +57,31 @@ bool ApiControlSetProfil::SyncAppProfiles(const ProfileListRecord* replaced)
     return current.Equals(*stored) || current.Save(store);
 }
 
+std::optional<HeapArray<AppProfileRecord>> ApiControlSetProfil::UnkeptBindings() const
+{
+    const bool shownPerUser = m_pLink->UsesUserStore();
+    if (shownPerUser == BindingStore(Data(), m_env.main).IsPerUser())
+        return std::nullopt;
+    return ReadBindings(ValueStore::Choose(Data(), shownPerUser), m_env.text.uCodePage);
+}
+
+bool ApiControlSetProfil::UnkeptBindingHolds(uint32_t number) const
+{
+    const auto unkept = UnkeptBindings();
+    return unkept && Binds(*unkept, number);
+}
+
 uint32_t ApiControlSetProfil::FreeNumber(bool bindingsInLine) const
 {
-    uint32_t number = m_pLink->GetAvailableRegNum();
-    if (bindingsInLine)
-        return number;
-    const auto bindings = ReadBindings(BindingStore(Data(), m_env.main), m_env.text.uCodePage);
-    if (!bindings)
-        return number;
+    const std::optional<HeapArray<AppProfileRecord>> held[] = {
+        bindingsInLine ? std::nullopt : ReadBindings(BindingStore(Data(), m_env.main), m_env.text.uCodePage),
+        UnkeptBindings()};
     const auto isTaken = [&](uint32_t candidate) {
-        return m_pLink->HoldsNumber(candidate) ||
-               std::ranges::find(*bindings, candidate, &AppProfileRecord::nProfRegNum) != bindings->end();
+        return m_pLink->HoldsNumber(candidate) || std::ranges::any_of(held, [&](const auto& bindings) {
+                   return bindings && Binds(*bindings, candidate);
+               });
     };
+    uint32_t number = m_pLink->GetAvailableRegNum();
     while (isTaken(number))
         ++number;
     return number;

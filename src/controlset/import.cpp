@@ -263,7 +263,8 @@ bool ApiControlSetProfil::ReplaceWithImportedEntry(ManageProfile& file, const Pr
     const ProfileListRecord replaced = *replacedNode;
     // A damaged list may give another profile the same number, which that one then keeps.
     const auto oldNumberIsFree = [&] { return !m_pLink->HoldsNumber(replaced.nProfRegNum); };
-    const bool keepsNumber = replaced.nProfRegNum < number;
+    // Bindings that no upkeep here can move keep it at its number.
+    const bool keepsNumber = replaced.nProfRegNum < number || UnkeptBindingHolds(replaced.nProfRegNum);
     m_bBindingsOnHold = true;
     bool stored = store(number) && (!keepsNumber || !oldNumberIsFree() || store(replaced.nProfRegNum));
     bool bindingsFollowed = SyncAppProfiles(&replaced);

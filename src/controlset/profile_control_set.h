@@ -341,8 +341,12 @@ private:
     bool SaveList(CommandContext command);
     // The lowest number that no profile holds (app_bindings.cpp). Without `bindingsInLine` a binding that
     // outlived its profile may still be stored; no number that a binding holds is then handed out, so that
-    // none passes on.
+    // none passes on. Nor is a number that one of UnkeptBindings holds.
     [[nodiscard]] uint32_t FreeNumber(bool bindingsInLine) const;
+    // The bindings of the store that the dialog shows, where the device mode names the other store: the
+    // upkeep keeps the bindings of that other one, and never reaches these. Nothing where the two are one.
+    [[nodiscard]] std::optional<HeapArray<AppProfileRecord>> UnkeptBindings() const;
+    [[nodiscard]] bool UnkeptBindingHolds(uint32_t number) const;
     // The one road into the list. The record gets a number without values, and takes the place of a profile
     // of its name, which loses its values and bindings only once the new one is stored. `writeValues` stores
     // the values with SetProfileValue, and says whether it did. The record takes the number that FreeNumber

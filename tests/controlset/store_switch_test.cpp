@@ -1,7 +1,10 @@
 // Switching the profile dialog between the printer's profiles and the user's own.
 #include "controlset/profile_window_support.h"
+#include "dialogs/bindings_support.h"
+#include "support/profile_file_bytes.h"
 
 using namespace profile_window;
+using bindings_support::SeedBindings;
 
 namespace {
 
@@ -83,4 +86,96 @@ TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
         }
     });
     CHECK(host.log.storageModes == Bytes{0, 1});
+}
+
+// The dialog shows the user's profiles while the device mode still names the printer's. Its upkeep keeps the
+// printer's bindings, and no change in the shown list may move or reuse a number that the user's own bindings
+// hold: the next dialog of the user's store then finds each of them on its own profile, or drops it with
+// its profile.
+TEST_CASE("a change in the store switched to leaves each of its bindings to its own profile")
+{
+    using Script = std::function<void(const Dialog&, const std::filesystem::path& file)>;
+    struct Change {
+        std::string name;
+        std::vector<std::pair<std::string, uint32_t>> profiles;  // the user's
+        std::vector<std::pair<std::string, std::string>> bound;  // program, profile
+        Script script;
+    };
+    const auto import = [](const std::vector<qvp::Entry>& entries) -> Script {
+        return [=](const Dialog& dialog, const std::filesystem::path& file) {
+            SaveFile(file, qvp::File(entries));
+            dialog.Item(109).Click();
+            ui::ChooseFile(file);
+            while (ui::MessageIsUp())
+                ui::AnswerMessage(IDYES);
+        };
+    };
+    const Script importN = import({{"N"}});
+    const auto deleteA = [](const Dialog& dialog) {
+        dialog.list.Select(L"A");
+        dialog.Item(107).Click();
+        ui::AnswerMessage(IDYES);
+    };
+    const Change changes[] = {
+        {"a replacement, a lower number free", {{"A", 2}}, {{"ua", "A"}}, import({{"A"}})},
+        {"two replacements, the second bound", {{"A", 2}, {"B", 3}}, {{"ub", "B"}}, import({{"A"}, {"B"}})},
+        {"a replacement, a higher number free", {{"A", 1}}, {{"ua", "A"}}, import({{"A"}})},
+        {"a delete, then a capture",
+         {{"A", 1}},
+         {{"ua", "A"}},
+         [&](const Dialog& dialog, const std::filesystem::path&) {
+             deleteA(dialog);
+             dialog.Item(106).Click();
+             const ui::Window add = ui::WaitForDialog(1038);
+             add.Item(1038).Type(L"N");
+             add.Item(IDOK).Click();
+         }},
+        {"a delete, then an import",
+         {{"A", 1}},
+         {{"ua", "A"}},
+         [&](const Dialog& dialog, const std::filesystem::path& file) {
+             deleteA(dialog);
+             importN(dialog, file);
+         }},
+    };
+    for (const Change& change : changes) {
+        INFO(change.name);
+        TwoStores f;
+        f.Seed({"Shared", "Other"});
+        SeedBindings(f.PrinterData(), {{"po", "po.exe", "Other", 2, ""}, {"ps", "ps.exe", "Shared", 1, ""}});
+        std::vector<StoredProfile> profiles{f.FactoryDefault()};
+        bindings_support::Bindings bindings;
+        for (const auto& [name, number] : change.profiles) {
+            profiles.push_back({name, number, {{"Default DevMode", f.WithCopies(200 + number)}}});
+            for (const auto& [program, profile] : change.bound) {
+                if (profile == name)
+                    bindings.push_back({program, program + ".exe", profile, number, ""});
+            }
+        }
+        f.UserValues().SeedProfiles(profiles);
+        SeedBindings(f.UserValues(), bindings);
+        const Bytes printerBindings = f.PrinterData().Get("QvProfileAppData");
+
+        const TempFolder folder;
+        f.Open([&](const Dialog& dialog) {
+            dialog.Send(WM_COMMAND, 1017);
+            change.script(dialog, folder / "profiles.qvp");
+            CHECK(DismissMessages() == 0);
+        });
+        CHECK(f.PrinterData().GetDword("QvProfileAppCount") == 2);
+        CHECK(f.PrinterData().Get("QvProfileAppData") == printerBindings);
+
+        Poke8(f.Main(), 4635, 1);
+        f.Open([](const Dialog&) {});  // and its upkeep, now of the user's store
+        const std::map<std::string, uint32_t> bound = bindings_support::BoundNumbers(f.UserValues());
+        const std::vector<StoredProfile> stored = f.UserValues().Profiles();
+        for (const auto& [program, profile] : change.bound) {
+            INFO(program, " was bound to ", profile);
+            const auto own = std::ranges::find(stored, profile, &StoredProfile::name);
+            if (own == stored.end())
+                CHECK_FALSE(bound.contains(program));
+            else
+                CHECK((bound.contains(program) ? bound.at(program) : 0) == own->number);
+        }
+    }
 }

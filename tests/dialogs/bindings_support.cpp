@@ -25,6 +25,16 @@ void SeedBindings(const StoredValues& store, const Bindings& bindings)
     store.Set("QvProfileAppData", BindingBytes(bindings));
 }
 
+std::map<std::string, uint32_t> BoundNumbers(const StoredValues& store)
+{
+    std::map<std::string, uint32_t> numbers;
+    const Bytes data = store.Get("QvProfileAppData");
+    const size_t count = std::min<size_t>(store.GetDword("QvProfileAppCount"), data.size() / 616);
+    for (size_t at = 0; at < count * 616; at += 616)
+        numbers[PeekText(data, at + 544)] = Peek32(data, at + 608);
+    return numbers;
+}
+
 void CheckStored(const StoredValues& store, const Bindings& expected)
 {
     CHECK(store.GetDword("QvProfileAppCount") == expected.size());

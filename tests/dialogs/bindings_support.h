@@ -22,6 +22,8 @@ inline const Binding kViewer{"Viewer", "view.exe", "Photo", 2, "Glossy"};
 
 Bytes BindingBytes(const Bindings& bindings);
 void SeedBindings(const StoredValues& store, const Bindings& bindings);
+// The profile number of each application's binding, as far as count and data agree.
+std::map<std::string, uint32_t> BoundNumbers(const StoredValues& store);
 // Compares count and data, byte for byte.
 void CheckStored(const StoredValues& store, const Bindings& expected);
 
