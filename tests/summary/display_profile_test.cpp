@@ -190,6 +190,24 @@ TEST_CASE_FIXTURE(SummaryFixture, "wide rows need custom media names, and rows o
     CHECK(Shown() == kOverview + L"?");
 }
 
+// The list keeps the code page, row form and direction of its colons from when it was opened.
+TEST_CASE_FIXTURE(SummaryFixture, "each fill asks anew for the language of the Japanese and prefixed labels")
+{
+    FeatureBlock(20000).U32(20, 1)(*this);
+    FeatureBlock(20000).Text(24, L"Draft")(*this);
+    profile.Bit(16, 2)(*this);
+    profile.U16(500, 2)(*this);
+    CHECK(Summarise() == L"[8581]|4031=20009|39;=43|9;=Draft||[8582]|118;=917|6211=2"s);
+
+    host.answers.language = 0x0411;
+    summary->UpdateListView(list, nullptr, 0, nullptr, false);
+    CHECK(Shown() == L"[8581]|4031=20009|39;=43|1957;=Draft||[8582]|118;=917|6211=2"s);
+
+    host.answers.language = 0x040D;
+    summary->UpdateListView(list, nullptr, 0, nullptr, false);
+    CHECK(Shown() == L"[8581]|4031=20009|39;=43|9;=Draft||[8582]|118;=917|:6211=2"s);
+}
+
 TEST_CASE_FIXTURE(SummaryFixture,
                   "a stored profile is shown as it would be on this printer, which stays as it is")
 {
