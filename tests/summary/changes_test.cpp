@@ -287,6 +287,7 @@ TEST_CASE("the colour mode's row, and the modes in which colour matching follows
                    {L"1855=9049", {ColorMode(4), device.Bit(214, 12)}},
                    {L"1855=563", {matching, ColorMode(4), Monochrome()}},
                    {L"", {ColorMode(2), Monochrome()}},
+                   {L"", {ColorMode(2), Monochrome(), profile.U32(612, 1)}},
                    {kNothing, {ColorMode(5)}},
                    {L"1855=148", {configuration.Bit(16, 7)}},
                    {L"1855=Full color", {ColorMode(1), HostText(141, L"&Full &color")}},
