@@ -249,8 +249,11 @@ TEST_CASE_FIXTURE(SummaryFixture, "a missing or unsound device mode ends the sum
 {
     Bytes longer = ToBytes(host.devMode) + Bytes(4);
     Poke16(longer, 70, 10176);
+    // All there, but it claims less.
+    Bytes shorter = ToBytes(host.devMode);
+    Poke16(shorter, 70, 10168);
     Open();
-    for (const Bytes& stored : {longer, PeekBytes(&host.devMode, 0, 6000)}) {
+    for (const Bytes& stored : {longer, shorter, PeekBytes(&host.devMode, 0, 6000)}) {
         StoreProfile(*this, stored);
         const DebugOutput debug;
         summary->UpdateListView(list, "Draft", 3, "note", false);
