@@ -165,6 +165,7 @@ TEST_CASE("paper feed and layout")
                    {L"8583=203", {profile.U16(68, 0b1101)}},
                    {L"273 X;=17.7 mm|273 Y;=30.4 mm", {gutters}},
                    {L"273 X;=0.70 in|273 Y;=1.20 in", {gutters, configuration.U16(234, 0)}},
+                   {L"273 X;=17.7 mm", {profile.F64(824, 0.5), configuration.U16(234, 1)}},
                    {L"273 X;|273 Y;", {profile.F64(824, nan), profile.F64(832, 1e300)}},
                    {kNothing, {profile.F64(824, -0.0), profile.F64(832, nan), defaults.F64(832, nan)}},
                });
