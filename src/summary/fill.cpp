@@ -118,6 +118,7 @@ void CDisplayProfile::UpdateListView(HWND list, const char* profile, uint32_t nu
                                      bool reduced)
 {
     CApiDataManager& data = *m_pHost->GetDataManager();
+    const UiLanguage language = HostLanguage(data);
     m_hList = list;
     const RedrawPause pause(list, RedrawPause::Repaint::AtOnce);
     Clear(list);
@@ -128,7 +129,7 @@ void CDisplayProfile::UpdateListView(HWND list, const char* profile, uint32_t nu
 
     const RowForm form = ChooseRowForm(data, m_text.GetLanguage());
     ListSink sink(*this, list, form, m_text.CodePage());
-    RowWriter rows(data, m_text, form, sink);
+    RowWriter rows(data, m_text, language, form, sink);
     AddCommentRows(rows, comment, LineBreaks::Remove);
     rows.AddHeader(ids::kOverviewHeader);
 
@@ -153,7 +154,7 @@ void CDisplayProfile::UpdateListViewClient(HWND list, const char* profile, uint3
     Clear(list);
 
     ListSink sink(*this, list, RowForm::Narrow, m_text.CodePage());
-    RowWriter rows(data, m_text, RowForm::Narrow, sink);
+    RowWriter rows(data, m_text, HostLanguage(data), RowForm::Narrow, sink);
     AddCommentRows(rows, comment, LineBreaks::Keep);
     rows.AddHeader(ids::kOverviewHeader);
 

@@ -77,7 +77,8 @@ uint32_t PortableBin(const CapabilityList& bins, uint16_t bin)
     return item ? kPortableBase + item.Get(list_item::kCode) : 0;
 }
 
-// The default can be in the saved form, an index, or a bare portable id.
+// The default can be in the saved form, an index, or a bare portable id. A bin equal to the default has no
+// row even where the printer lacks it, so that it keeps the rows that depend on the bin.
 bool IsDefaultBin(const CapabilityList& bins, uint16_t bin, uint16_t defaultBin)
 {
     const uint32_t portable = PortableBin(bins, bin);

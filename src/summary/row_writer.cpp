@@ -15,7 +15,7 @@ void AddColon(WideText& label, bool inFront)
 
 WideText RowWriter::Text(TextId id) const
 {
-    const bool japanese = id.wJapaneseId && GetLanguage().Is(Language::Japanese);
+    const bool japanese = id.wJapaneseId && m_language.Is(Language::Japanese);
     return HostString(m_data, japanese ? id.wJapaneseId : id.wId);
 }
 
@@ -35,7 +35,7 @@ WideText RowWriter::WithForm(WideText label, LabelForm form) const
     switch (form) {
     case LabelForm::Plain: break;
     case LabelForm::RtlPrefix:
-        if (language.IsRtlLanguage() && !IsWide()) {
+        if (m_language.IsRtlLanguage() && !IsWide()) {
             AnsiText narrow = ToAnsi(label, m_text.CodePage());
             m_text.PrefixColon(narrow);
             label = Text(narrow);

@@ -20,7 +20,7 @@ protected:
 // Where a label's colon comes from. The forms differ because the host's texts do.
 enum class LabelForm : uint8_t {
     Plain,           // the text as it is
-    RtlPrefix,       // likewise, but narrow right-to-left rows move its colon to the front
+    RtlPrefix,       // likewise, but narrow rows move its colon to the front when the fill is right to left
     LocalColon,      // the language's own colon; this and the next three add none where there is one
     PlainColon,      // ':', in front for right to left
     StrippedColon,   // likewise, once the access key is out
@@ -43,14 +43,19 @@ struct Label {
     LabelForm form = LabelForm::Plain;
 };
 
+// `language` is the host's at the start of the fill. It chooses the Japanese labels and the labels whose
+// colon goes in front for right-to-left readers; the rest goes by the language of the list, which it had
+// when it was opened, and with which its code page and row form agree.
 class RowWriter {
 public:
-    RowWriter(CApiDataManager& data, const SummaryText& text, RowForm form, RowSink& sink)
-        : m_data(data), m_text(text), m_form(form), m_sink(sink)
+    RowWriter(CApiDataManager& data, const SummaryText& text, UiLanguage language, RowForm form,
+              RowSink& sink)
+        : m_data(data), m_text(text), m_language(language), m_form(form), m_sink(sink)
     {
     }
 
     [[nodiscard]] const SummaryText& Editor() const { return m_text; }
+    // The list's, from when it was opened.
     [[nodiscard]] UiLanguage GetLanguage() const { return m_text.GetLanguage(); }
     [[nodiscard]] bool IsWide() const { return m_form == RowForm::Wide; }
 
@@ -81,6 +86,7 @@ private:
 
     CApiDataManager& m_data;
     const SummaryText& m_text;
+    UiLanguage m_language;
     RowForm m_form;
     RowSink& m_sink;
     bool m_bChanged = false;

@@ -409,9 +409,12 @@ TEST_CASE_FIXTURE(RestoreFixture, "the host's summary names the current profile 
     CHECK(valueFor("Draft") == L"Draft");
 
     PokeBit(&host.config, 4448, 0);
-    host.answers.language = 0x041E;
     host.strings[562] = L"A&B(&N)";
-    CHECK(valueFor("Factory Default") == L"A&B");
+    for (const uint16_t bracketing : {0x041E, 0x0401}) {
+        INFO("language ", bracketing);
+        host.answers.language = bracketing;
+        CHECK(valueFor("Factory Default") == L"A&B");
+    }
 
     host.answers.hasUserStore = host.answers.userStoreOption = true;
     CHECK(valueFor("Someone else's") == L"Someone else's");

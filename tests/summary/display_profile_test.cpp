@@ -190,6 +190,24 @@ TEST_CASE_FIXTURE(SummaryFixture, "wide rows need custom media names, and rows o
     CHECK(Shown() == kOverview + L"?");
 }
 
+// The list keeps the code page, row form and direction of its colons from when it was opened.
+TEST_CASE_FIXTURE(SummaryFixture, "each fill asks anew for the language of the Japanese and prefixed labels")
+{
+    FeatureBlock(20000).U32(20, 1)(*this);
+    FeatureBlock(20000).Text(24, L"Draft")(*this);
+    profile.Bit(16, 2)(*this);
+    profile.U16(500, 2)(*this);
+    CHECK(Summarise() == L"[8581]|4031=20009|39;=43|9;=Draft||[8582]|118;=917|6211=2"s);
+
+    host.answers.language = 0x0411;
+    summary->UpdateListView(list, nullptr, 0, nullptr, false);
+    CHECK(Shown() == L"[8581]|4031=20009|39;=43|1957;=Draft||[8582]|118;=917|6211=2"s);
+
+    host.answers.language = 0x040D;
+    summary->UpdateListView(list, nullptr, 0, nullptr, false);
+    CHECK(Shown() == L"[8581]|4031=20009|39;=43|9;=Draft||[8582]|118;=917|:6211=2"s);
+}
+
 TEST_CASE_FIXTURE(SummaryFixture,
                   "a stored profile is shown as it would be on this printer, which stays as it is")
 {
@@ -231,8 +249,11 @@ TEST_CASE_FIXTURE(SummaryFixture, "a missing or unsound device mode ends the sum
 {
     Bytes longer = ToBytes(host.devMode) + Bytes(4);
     Poke16(longer, 70, 10176);
+    // All there, but it claims less.
+    Bytes shorter = ToBytes(host.devMode);
+    Poke16(shorter, 70, 10168);
     Open();
-    for (const Bytes& stored : {longer, PeekBytes(&host.devMode, 0, 6000)}) {
+    for (const Bytes& stored : {longer, shorter, PeekBytes(&host.devMode, 0, 6000)}) {
         StoreProfile(*this, stored);
         const DebugOutput debug;
         summary->UpdateListView(list, "Draft", 3, "note", false);

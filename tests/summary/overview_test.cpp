@@ -102,6 +102,7 @@ TEST_CASE("a poster's size follows its layout, the current paper and the user's 
         {L"16 - 840 x 1188 1376", {Poster(0x00040004)}},
         {L"25 - 1050 x 1485 1376", {Poster(0x00050005)}},
         {L"4 - 594 x 420 1376", {square, publicPart.U16(76, 2)}},
+        {L"4 - 420 x 594 1376", {square, configuration.U16(234, 1)}},
         {L"4 - 17 x 22 8511", {square, profile.U16(372, 4), inches}},
         {L"4 - 200 x 301 1376", {custom(1000, 1505, 2)}},
         {L"4 - 203 x 304 1376", {custom(4000, 6000, 0)}},
