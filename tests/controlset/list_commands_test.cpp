@@ -280,10 +280,14 @@ TEST_CASE_FIXTURE(ListFixture, "the information view is summary-only for just as
 {
     InDialog([&](ui::Window dialog, ui::ListView list) {
         for (const WPARAM ending : {IDCANCEL, IDOK}) {
+            // With no item focused, the view shows the first.
             list.SelectRows(ending == IDOK ? std::vector{2} : std::vector<int>{});
+            if (ending == IDCANCEL)
+                ui::Perform([&] { ListView_SetItemState(list.Handle(), -1, 0, LVIS_FOCUSED); });
             dialog.Item(kInformation).Click();
             const ui::Window view = ui::WaitForDialog(kName);
             CHECK(view.Text() == host.String(3508));
+            CHECK(view.Item(kName).Text() == (ending == IDOK ? L"Photo" : L"Factory Default"));
             CHECK(Peek8(Main(), 4653) == 1);
             ui::Perform([=] { EndDialog(view.Handle(), ending == IDOK); });
             CHECK(Peek8(Main(), 4653) == 0);

@@ -38,12 +38,12 @@ struct EditorFixture : HostFixture {
         ui::Drive([&] { Module().RunSaveAsProfile(nullptr, &host, nullptr); }, [&] { Work(script); });
     }
 
-    void Inform(const Script& script)
+    void Inform(const Script& script, const wchar_t* profile = L"Draft")
     {
         ui::Drive([&] { Module().RunProfile(nullptr, &host, nullptr, nullptr); },
                   [&] {
                       const ui::Window profiles = ui::WaitForDialog(1149);
-                      ui::ListView(profiles.Item(1149)).Select(L"Draft");
+                      ui::ListView(profiles.Item(1149)).Select(profile);
                       profiles.Item(113).Click();
                       Work(script);
                       profiles.Item(IDCANCEL).Click();
@@ -246,6 +246,23 @@ TEST_CASE_FIXTURE(EditorFixture, "the summary is the stored profile's, from the 
     Add([&](const ui::Window& dialog) { CHECK(shows(dialog, L"43")); });
     KeepProfilesInUserStore();
     Edit([&](const ui::Window& dialog) { CHECK(shows(dialog, L"42")); });
+}
+
+TEST_CASE_FIXTURE(EditorFixture, "only the information view on the factory default leaves out the duplex row")
+{
+    // Both profiles print on two sides, which the printer's own default does not.
+    PokeBit(refhost::FindBlock(&host.factoryDefault, 1), 64, 0);
+    draft.values = FactoryDefault().values;
+    Seed();
+    const auto hasDuplexRow = [](const ui::Window& dialog) {
+        return std::ranges::count(ui::ListView(dialog.Item(kSummary)).Column(0), L"Two-sided:"s) == 1;
+    };
+
+    // The profile list leaves the factory default's mark behind; the editor pays it no heed.
+    Poke8(Main(), 4654, 1);
+    Edit([&](const ui::Window& dialog) { CHECK(hasDuplexRow(dialog)); });
+    Inform([&](const ui::Window& dialog) { CHECK(hasDuplexRow(dialog)); });
+    Inform([&](const ui::Window& dialog) { CHECK_FALSE(hasDuplexRow(dialog)); }, L"Factory Default");
 }
 
 TEST_CASE_FIXTURE(EditorFixture, "under a language override both summaries show the comment as it was typed")

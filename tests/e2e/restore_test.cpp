@@ -304,22 +304,24 @@ TEST_CASE(
 TEST_CASE("a custom print size stays only when the printer has it and can feed it")
 {
     // The mono printer has 5 papers and feeds 90 to 216 mm by 140 to 356 mm, or 3.5 to 8.5 by 5.5 to 14
-    // inches.
+    // inches. Of the stored custom sizes, 2000 names the first, 1 by 1 mm, and 2001 the second.
     struct Case {
         Bytes second;
-        uint16_t language, selector;
+        uint16_t printSize, language, selector;
         int paper, paperIndex;
     };
     constexpr int kStays = DMPAPER_A5;
     const Case cases[] = {
-        {CustomPaper(216, 140, 1), 0x0409, 0, kStays, 77},
-        {CustomPaper(850, 1400, 0), 0x0409, 0, kStays, 77},
-        {CustomPaper(216, 140, 1, 64), 0x042A, 0, kStays, 77},
-        {CustomPaper(217, 140, 1, 64), 0x042A, 0, DMPAPER_A4, 2},
-        {CustomPaper(851, 1400, 0), 0x0409, 0, DMPAPER_LETTER, 0},
-        {CustomPaper(216, 139, 1), 0x0809, 0, DMPAPER_A4, 2},
-        {CustomPaper(89, 356, 1), 0x0409, 1, DMPAPER_ENV_DL, 4},
-        {{}, 0x0409, 2, -1, 0},
+        {CustomPaper(216, 140, 1), 2001, 0x0409, 0, kStays, 77},
+        {CustomPaper(90, 140, 1), 2001, 0x0409, 0, kStays, 77},
+        {CustomPaper(850, 1400, 0), 2001, 0x0409, 0, kStays, 77},
+        {CustomPaper(216, 140, 1, 64), 2001, 0x042A, 0, kStays, 77},
+        {CustomPaper(217, 140, 1, 64), 2001, 0x042A, 0, DMPAPER_A4, 2},
+        {CustomPaper(851, 1400, 0), 2001, 0x0409, 0, DMPAPER_LETTER, 0},
+        {CustomPaper(216, 139, 1), 2001, 0x0809, 0, DMPAPER_A4, 2},
+        {CustomPaper(89, 356, 1), 2001, 0x0409, 1, DMPAPER_ENV_DL, 4},
+        {CustomPaper(216, 140, 1), 2000, 0x0409, 0, DMPAPER_LETTER, 0},
+        {{}, 2001, 0x0409, 2, -1, 0},
     };
     for (const Case& row : cases) {
         CAPTURE(&row - cases);
@@ -333,7 +335,7 @@ TEST_CASE("a custom print size stays only when the printer has it and can feed i
         f.saved.dmPaperSize = DMPAPER_A5;
         Poke8(f.savedMain, 4634, perUser);
         Poke16(f.savedMain, 372, 77);
-        Poke16(f.savedMain, 376, 2001);
+        Poke16(f.savedMain, 376, row.printSize);
         Poke16(f.savedMain, 400, row.selector);
 
         f.RestoreDevMode(ToBytes(f.saved));
