@@ -172,6 +172,36 @@ TEST_CASE("a watermark's colour becomes one that the device prints now")
     }
 }
 
+TEST_CASE("a stored list is divided by its count, unless the count is too large for the data")
+{
+    const struct {
+        size_t recordSize;
+        uint32_t count;
+        std::vector<std::wstring> names;
+    } cases[] = {
+        {632, 3, {L"A", L"B", L"C"}},
+        {474, 2, {L"A", L"B"}},
+        {740, 2, {L"A", L"B"}},
+        {948, 7, {L"A", L"B"}},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.recordSize);
+        HostFixture f;
+        Bytes data;
+        for (const std::wstring& name : c.names)
+            data = data + PeekBytes(Watermark(name), 0, c.recordSize);
+        Store(f.PrinterData(), c.count, data);
+
+        std::vector<std::wstring> names;
+        for (const Bytes& record : Load(f)) {
+            names.push_back(PeekWideText(record, 0));
+            CHECK(PeekText(record, 164) == kInstalledFace);
+            CHECK(PeekBytes(record, c.recordSize, 948 - c.recordSize) == Bytes(948 - c.recordSize));
+        }
+        CHECK(names == c.names);
+    }
+}
+
 TEST_CASE_FIXTURE(HostFixture, "damaged watermark values invent no record and leave no text unterminated")
 {
     Store(PrinterData(), 100000, Bytes(948 * 2, 'x'));
