@@ -66,8 +66,9 @@ struct StoredWatermarks {
     bool bMissing;    // no count, a count of 0, or no data: nothing is lost by storing a list in its place
 };
 
-// Other versions of the driver store records of other sizes, so the count divides the data. A count that
-// is too large for the data must not shred it.
+// Other versions of the driver store records of other sizes, so the count divides the data. A count left
+// too large by a refused write must not shred the list: where it would give records too short to be any
+// version's and the data holds whole records of ours, those are the list.
 StoredWatermarks ReadWatermarks(const ValueStore& store)
 {
     constexpr size_t kSmallestRecord = offsetof(WatermarkRecord, dwValue8);
@@ -83,8 +84,8 @@ StoredWatermarks ReadWatermarks(const ValueStore& store)
     if (!read || read->empty())
         return {{}, read.has_value()};
     const ByteBuffer& data = *read;
-    if (data.size() % sizeof(WatermarkRecord) == 0)
-        count = std::min(count, data.size() / sizeof(WatermarkRecord));
+    if (data.size() / count < kSmallestRecord && data.size() % sizeof(WatermarkRecord) == 0)
+        count = data.size() / sizeof(WatermarkRecord);
     const size_t recordSize = data.size() / count;
     if (recordSize < kSmallestRecord)
         return {{}, false};

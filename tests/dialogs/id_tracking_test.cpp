@@ -1,5 +1,6 @@
 // The lock of the application-profile list, and the password dialog behind it.
 #include "dialogs/bindings_support.h"
+#include "dialogs/id_tracking.h"
 #include "dialogs/look_support.h"
 #include "dialogs/password_dlg.h"
 #include "store/secret_scrambler.h"
@@ -314,6 +315,14 @@ TEST_CASE_FIXTURE(LockFixture, "for the removal an absent password is the empty 
     PokeText(&host.config, 1324, "");
     InRemoval([] { AnswerPassword(L""); });
     CHECK(PrinterData().Get("IDTPassword") == Bytes(32));
+}
+
+TEST_CASE_FIXTURE(LockFixture, "a removed password reads as the empty one")
+{
+    REQUIRE(RemoveIdTrackingPassword(host));
+    REQUIRE(PrinterData().Get("IDTPassword") == Bytes(32));
+    CHECK(IsIdTrackingPassword(host, ""));
+    CHECK_FALSE(IsIdTrackingPassword(host, "sesame"));
 }
 
 TEST_CASE_FIXTURE(LockFixture,

@@ -201,6 +201,19 @@ TEST_CASE_FIXTURE(Printer, "a hand-made file becomes profiles with their setting
           Values{{"ZdWMarkData", watermark}, {"Default DevMode", ToBytes(host.factoryDefault)}});
 }
 
+TEST_CASE_FIXTURE(Printer, "any value named with the watermark count gives the count for the angle fix")
+{
+    Bytes watermark(948);
+    Poke8(watermark, 312, 1);
+    Poke32(watermark, 316, 7);
+    InDialog([&] {
+        Import(qvp::File({{"A", {}, {}, Value("ZdWMarkCountOld", {1}) + Value("ZdWMarkData", watermark)}}));
+    });
+    const Bytes stored = ValueOf("A", "ZdWMarkData");
+    CHECK(Peek32(stored, 316) == 52);
+    CHECK(Peek8(stored, 312) == 0);
+}
+
 TEST_CASE_FIXTURE(Printer, "profiles travel to the other model, with their custom paper merged")
 {
     DeviceMode banner = host.factoryDefault;

@@ -85,6 +85,38 @@ TEST_CASE_FIXTURE(MonoFixture, "a printer without watermarks has the four predef
     CHECK(PeekText(second, 164) == "MS PGothic");
 }
 
+TEST_CASE("on a colour device the predefined watermarks are light grey, and dark grey while it prints grey")
+{
+    for (const bool printsGray : {false, true}) {
+        CAPTURE(printsGray);
+        HostFixture f;
+        Poke16(f.Main(), 408, printsGray ? 2 : 3);
+        const auto list = Load(f);
+        REQUIRE(list.size() == 4);
+        for (const Bytes& record : list) {
+            CHECK(Peek32(record, 204) == (printsGray ? 0x4D4D4D : 0xC8C8C8));
+            CHECK(Peek32(record, 284) == (printsGray ? 1906 : 1871));
+            CHECK(Peek32(record, 340) == 0xC8C8C8);
+        }
+    }
+}
+
+TEST_CASE("the predefined watermarks are marked as stored only where the printer's own key takes them")
+{
+    for (const bool perUser : {false, true}) {
+        CAPTURE(perUser);
+        HostFixture f;
+        f.host.answers.hasUserStore = perUser;
+        Store(f.UserValues(), 1, Watermark(L"Mine"));
+
+        CHECK(Load(f, true).size() == 5);
+        CHECK(std::ranges::count(f.host.log.writes, "ZdPredefWMarkReverse") == (perUser ? 0 : 1));
+        CHECK(f.PrinterData().Has("ZdPredefWMarkReverse") == !perUser);
+        if (!perUser)
+            CHECK(f.PrinterData().GetDword("ZdPredefWMarkReverse") == 1);
+    }
+}
+
 TEST_CASE_FIXTURE(HostFixture, "the printer's records are repaired, and the user's new ones follow untouched")
 {
     Bytes flagged = Watermark(L"A", 0xC8C8C8, 1871, "No Such Face");
@@ -151,7 +183,7 @@ TEST_CASE("a watermark's colour becomes one that the device prints now")
         {Mono, 0x123456, 1878, 0x4D4D4D, 1906},        {Mono, 0x000000, 1870, 0x000000, 1870},
         {GrayMode, 0x000000, 1870, 0x4D4D4D, 1906},    {CustomGray, 0x0000FF, 1872, 0x4D4D4D, 1906},
         {ColorLocked, 0x0000FF, 1872, 0x4D4D4D, 1906}, {LockLifted, 0x0000FF, 1872, 0x0000FF, 1872},
-        {SwitchedOff, 0x0000FF, 1872, 0x4D4D4D, 1906},
+        {SwitchedOff, 0x0000FF, 1872, 0x4D4D4D, 1906}, {GrayMode, 0xC8C8C8, 1878, 0x4D4D4D, 1906},
     };
     for (const Case& row : cases) {
         CAPTURE(&row - cases);
@@ -169,6 +201,36 @@ TEST_CASE("a watermark's colour becomes one that the device prints now")
         CHECK(Peek32(record, 204) == row.expectedColor);
         CHECK(Peek32(record, 284) == row.expectedId);
         CHECK(PeekWideText(record, 208) == f.host.String(row.expectedId));
+    }
+}
+
+TEST_CASE("a stored list is divided by its count, unless the count is too large for the data")
+{
+    const struct {
+        size_t recordSize;
+        uint32_t count;
+        std::vector<std::wstring> names;
+    } cases[] = {
+        {632, 3, {L"A", L"B", L"C"}},
+        {474, 2, {L"A", L"B"}},
+        {740, 2, {L"A", L"B"}},
+        {948, 7, {L"A", L"B"}},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.recordSize);
+        HostFixture f;
+        Bytes data;
+        for (const std::wstring& name : c.names)
+            data = data + PeekBytes(Watermark(name), 0, c.recordSize);
+        Store(f.PrinterData(), c.count, data);
+
+        std::vector<std::wstring> names;
+        for (const Bytes& record : Load(f)) {
+            names.push_back(PeekWideText(record, 0));
+            CHECK(PeekText(record, 164) == kInstalledFace);
+            CHECK(PeekBytes(record, c.recordSize, 948 - c.recordSize) == Bytes(948 - c.recordSize));
+        }
+        CHECK(names == c.names);
     }
 }
 
