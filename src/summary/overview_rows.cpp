@@ -131,5 +131,5 @@ void AddClientResolutionRow(const RowWriter& rows, const Comparison& settings)
     rows.Add(rows.LabelText(kResolutionLabel),
              settings.main.IsSet(main_block::kFixedResolution)
                  ? rows.Text(ids::kResolutionAutomatic)
-                 : Formatted(ClientResolutionFormat(rows.GetLanguage()), dpi));
+                 : Formatted(ClientResolutionFormat(rows.GetFillLanguage()), dpi));
 }

@@ -43,9 +43,9 @@ struct Label {
     LabelForm form = LabelForm::Plain;
 };
 
-// `language` is the host's at the start of the fill. It chooses the Japanese labels and the labels whose
-// colon goes in front for right-to-left readers; the rest goes by the language of the list, which it had
-// when it was opened, and with which its code page and row form agree.
+// `language` is the host's at the start of the fill. It chooses the Japanese labels, the labels whose
+// colon goes in front for right-to-left readers, and the client summary's resolution; the rest goes by the
+// language of the list, which it had when it was opened, and with which its code page and row form agree.
 class RowWriter {
 public:
     RowWriter(CApiDataManager& data, const SummaryText& text, UiLanguage language, RowForm form,
@@ -57,6 +57,8 @@ public:
     [[nodiscard]] const SummaryText& Editor() const { return m_text; }
     // The list's, from when it was opened.
     [[nodiscard]] UiLanguage GetLanguage() const { return m_text.GetLanguage(); }
+    // The host's, from the start of the fill.
+    [[nodiscard]] UiLanguage GetFillLanguage() const { return m_language; }
     [[nodiscard]] bool IsWide() const { return m_form == RowForm::Wide; }
 
     [[nodiscard]] WideText Text(TextId id) const;

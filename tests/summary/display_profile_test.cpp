@@ -191,7 +191,9 @@ TEST_CASE_FIXTURE(SummaryFixture, "wide rows need custom media names, and rows o
 }
 
 // The list keeps the code page, row form and direction of its colons from when it was opened.
-TEST_CASE_FIXTURE(SummaryFixture, "each fill asks anew for the language of the Japanese and prefixed labels")
+TEST_CASE_FIXTURE(
+    SummaryFixture,
+    "each fill asks anew for the language of the Japanese and prefixed labels and of the resolution")
 {
     FeatureBlock(20000).U32(20, 1)(*this);
     FeatureBlock(20000).Text(24, L"Draft")(*this);
@@ -206,6 +208,10 @@ TEST_CASE_FIXTURE(SummaryFixture, "each fill asks anew for the language of the J
     host.answers.language = 0x040D;
     summary->UpdateListView(list, nullptr, 0, nullptr, false);
     CHECK(Shown() == L"[8581]|4031=20009|39;=43|9;=Draft||[8582]|118;=917|:6211=2"s);
+
+    host.answers.language = 0x0C0C;  // the client summary's resolution too
+    summary->UpdateListViewClient(list, nullptr, 0, nullptr);
+    CHECK(Shown() == L"[8581]|4031=20009|39;=600 ppp||[8582]|1944"s);
 }
 
 TEST_CASE_FIXTURE(SummaryFixture,
