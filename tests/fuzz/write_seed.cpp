@@ -10,8 +10,9 @@
 
 namespace {
 
-// The values that an import treats apart, then some that it must skip: other letter cases of an earlier
-// name, in ASCII and in Latin-1, and of the paper list's count, which it writes itself.
+// The values that an import treats apart, and some that it must skip: other letter cases of an earlier
+// name, in ASCII and in Latin-1, and of the paper list's names, under which it writes the merged list itself.
+// The paper list's other form comes before the list, where no earlier name hides it.
 bool WriteValues(ByteBuffer& values)
 {
     const uint32_t two = 2;
@@ -21,6 +22,7 @@ bool WriteValues(ByteBuffer& values)
                                         {"A name as long as names can be.", {3, 4, 0, 0}}};
     return AppendRecord(values, ProfileValueEntry{"ZdWMarkCount", 3, 0}, BytesOf(two)) &&
            AppendRecord(values, ProfileValueEntry{"ZdWMarkData", 3, 0}, BytesOf(watermark)) &&
+           AppendRecord(values, ProfileValueEntry{"Zdcpsdata", 3, 0}, BytesOf(two)) &&
            AppendRecord(values, ProfileValueEntry{"ZdCPSData", 3, 0}, BytesOf(papers)) &&
            AppendRecord(values, ProfileValueEntry{"ZdwMarkCount", 3, 0}, BytesOf(two)) &&
            AppendRecord(values, ProfileValueEntry{"ZdCpsCount", 3, 0}, BytesOf(two)) &&
