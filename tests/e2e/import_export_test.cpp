@@ -473,7 +473,7 @@ TEST_CASE_FIXTURE(Printer, "a file brings only the values that a capture stores,
         "QVP_0000", "qvp_0000_Default DevMode", "default devmode", "Default DevMode", "",
         "UniversalModelName", "Setup", "_Setup", "ProfileCustomColor", "QVDuplexDefault",
         "qvcolordata2", "QVColorData", "zdOverlayData", "ZDOverlayData", "Z", "Other", "ZdQVP_0000",
-        "Zdcpscount", "ZDCPSData",
+        "Zdcpscount", "ZDCPSData", "Zdcpsdata", "ZdCPSDATA",
     };
     // clang-format on
     Bytes values;
@@ -492,6 +492,7 @@ TEST_CASE_FIXTURE(Printer, "a file brings only the values that a capture stores,
     CHECK(ValueOf("A", "QVColorData2") == Bytes{3});
     CHECK(debug.Contains("Skipped - UniversalModelName\n"));
     CHECK(debug.Contains("Skipped - Zdoverlaydata\n"));
+    CHECK(debug.Contains("Skipped - Zdcpsdata\n"));
 }
 
 TEST_CASE_FIXTURE(Printer,
