@@ -602,26 +602,35 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
     }
 }
 
-// A damaged list may give two profiles one number. The one that is not replaced keeps it, and its values.
+// A damaged list may give two profiles one number. The one that is not replaced keeps it, and its values,
+// whether the free number lies below the shared one or above it.
 TEST_CASE("a replacement leaves alone a profile that shares its number, whichever write is refused")
 {
-    for (size_t n = 1, refused = 1; refused; ++n) {
-        INFO("write ", n);
-        Printer printer;
-        printer.Seed({{"A", 2}, {"C", 2, {{"ZdC", {3}}}}});
-        printer.Bind("A", 2);
-        SaveFile(printer.path, qvp::File({{"A", {}, {}, Value("ZdNew", {2})}}));
-        const Substitution choice = AlwaysChooseFile(printer.path);
-        printer.InDialog([&] {
-            printer.host.RefuseWrite(n);
-            printer.dialog.Item(kImport).Click();
-            ui::AnswerMessage(IDYES);
-            refused = printer.host.log.refusedWrites;
-            if (ui::MessageIsUp())
-                ui::AnswerMessage(IDOK);
-        });
-        CHECK(printer.Stored("C").number == 2);
-        CHECK(printer.ValueOf("C", "ZdC") == Bytes{3});
+    const struct {
+        uint32_t shared;  // A's and C's
+        uint32_t free;    // where A goes when nothing is refused
+    } rows[] = {{2, 1}, {1, 2}};
+    for (const auto& row : rows) {
+        for (size_t n = 1, refused = 1; refused; ++n) {
+            INFO("A and C at ", row.shared, ", write ", n);
+            Printer printer;
+            printer.Seed({{"A", row.shared}, {"C", row.shared, {{"ZdC", {3}}}}});
+            printer.Bind("A", row.shared);
+            SaveFile(printer.path, qvp::File({{"A", {}, {}, Value("ZdNew", {2})}}));
+            const Substitution choice = AlwaysChooseFile(printer.path);
+            printer.InDialog([&] {
+                printer.host.RefuseWrite(n);
+                printer.dialog.Item(kImport).Click();
+                ui::AnswerMessage(IDYES);
+                refused = printer.host.log.refusedWrites;
+                if (ui::MessageIsUp())
+                    ui::AnswerMessage(IDOK);
+            });
+            CHECK(printer.Stored("C").number == row.shared);
+            CHECK(printer.ValueOf("C", "ZdC") == Bytes{3});
+            if (!refused)
+                CHECK(printer.Stored("A").number == row.free);
+        }
     }
 }
 
