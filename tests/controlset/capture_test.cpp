@@ -285,6 +285,31 @@ TEST_CASE_FIXTURE(CommandFixture, "a list that cannot be read gives none of its 
     CHECK(PrinterData().Snapshot() == stored);
 }
 
+// The list may or may not name the new number now; its values stay until the list can be read again.
+TEST_CASE_FIXTURE(CommandFixture,
+                  "a capture whose list is refused, and then cannot be read, keeps its values")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), Profile("One", 1)});
+    bool refused = false;
+    const auto refusal =
+        SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+            refused = refused || name == "QvProfileData"s;
+            return name == "QvProfileData"s ? DWORD{ERROR_ACCESS_DENIED} : real(printer, name, rest...);
+        });
+    const auto unreadable = SUBSTITUTE(
+        GetPrinterDataA, [&](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data, auto... rest) {
+            return refused && data && name == "QvProfileData"s ? DWORD{ERROR_READ_FAULT}
+                                                               : real(printer, name, type, data, rest...);
+        });
+    CHECK(RunSaveAs([] {
+              EnterName(L"New");
+              ui::AnswerMessage(IDOK);
+          }) == 0);
+    CHECK(refused);
+    CHECK(PrinterData().ProfileNames() == Names{"Factory Default", "One"});
+    CHECK(PrinterData().Has("QVP_0002_Default DevMode"));
+}
+
 TEST_CASE_FIXTURE(CommandFixture, "a name that is taken can be given up, or entered again")
 {
     PrinterData().SeedProfiles({FactoryDefault(), Profile("Draft", 1)});

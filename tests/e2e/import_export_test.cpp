@@ -591,11 +591,15 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
                 SaveFile(printer.path, file);
                 const Substitution choice = AlwaysChooseFile(printer.path);
                 bool told = false;
+                std::string refusedName;
                 printer.InDialog([&] {
+                    const size_t writesBefore = printer.host.log.writes.size();
                     printer.host.RefuseWrite(n);
                     printer.dialog.Item(kImport).Click();
                     ui::AnswerMessage(IDYES);
                     refused = printer.host.log.refusedWrites;
+                    if (refused)
+                        refusedName = printer.host.log.writes.at(writesBefore + n - 1);
                     told = ui::MessageIsUp();
                     if (told)
                         CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
@@ -611,31 +615,71 @@ TEST_CASE("whichever write is refused, the user is told and every listed profile
                 // Whichever A is there, old or new, keeps the binding.
                 CHECK(printer.BoundNumber() == printer.Stored("A").number);
                 CHECK(printer.Store().Names("QVP_").size() == (told ? 5 : 8));  // and nothing is left over
+
+                // Where the binding cannot follow A down to 1, A goes back up to it, and B takes 1.
+                if (number == 2 && n == 5) {
+                    REQUIRE(refusedName == "QvProfileAppData");
+                    CHECK_FALSE(told);
+                    CHECK(printer.Store().ProfileNames() == Names{"Factory Default", "A", "B"});
+                    CHECK(printer.Stored("A").number == 2);
+                    CHECK(printer.Stored("B").number == 1);
+                    CHECK(printer.BoundNumber() == 2);
+                }
             }
         }
     }
 }
 
-// A damaged list may give two profiles one number. The one that is not replaced keeps it, and its values.
+// The binding's data is refused, so A goes back up from 1 to 2; then the first write of that way back too.
+TEST_CASE_FIXTURE(Printer, "a replacement stays whole when its bindings and then its way back are refused")
+{
+    Seed({{"A", 2, {{"ZdOld", {1}}}}});
+    Bind("A", 2);
+    InDialog([&] {
+        const size_t before = host.log.writes.size();
+        host.RefuseWrite(5, 2);
+        Import(qvp::File({{"A", {}, {}, Value("ZdNew", {2})}, {"B", {}, {}, Value("ZdNew", {2})}}));
+        ui::AnswerMessage(IDYES);
+        CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+        REQUIRE(host.log.refusedWrites == 2);
+        CHECK(Names(host.log.writes.begin() + before + 4, host.log.writes.begin() + before + 6) ==
+              Names{"QvProfileAppData", "QVP_0002_ZdNew"});
+    });
+    const Names values = ValueNames(Stored("A"));
+    CHECK((values == Names{"ZdNew", "Default DevMode"} || values == Names{"Default DevMode", "ZdOld"}));
+    InDialog([] {});  // and its own upkeep of the bindings
+    CHECK(BoundNumber() == Stored("A").number);
+}
+
+// A damaged list may give two profiles one number. The one that is not replaced keeps it, and its values,
+// whether the free number lies below the shared one or above it.
 TEST_CASE("a replacement leaves alone a profile that shares its number, whichever write is refused")
 {
-    for (size_t n = 1, refused = 1; refused; ++n) {
-        INFO("write ", n);
-        Printer printer;
-        printer.Seed({{"A", 2}, {"C", 2, {{"ZdC", {3}}}}});
-        printer.Bind("A", 2);
-        SaveFile(printer.path, qvp::File({{"A", {}, {}, Value("ZdNew", {2})}}));
-        const Substitution choice = AlwaysChooseFile(printer.path);
-        printer.InDialog([&] {
-            printer.host.RefuseWrite(n);
-            printer.dialog.Item(kImport).Click();
-            ui::AnswerMessage(IDYES);
-            refused = printer.host.log.refusedWrites;
-            if (ui::MessageIsUp())
-                ui::AnswerMessage(IDOK);
-        });
-        CHECK(printer.Stored("C").number == 2);
-        CHECK(printer.ValueOf("C", "ZdC") == Bytes{3});
+    const struct {
+        uint32_t shared;  // A's and C's
+        uint32_t free;    // where A goes when nothing is refused
+    } rows[] = {{2, 1}, {1, 2}};
+    for (const auto& row : rows) {
+        for (size_t n = 1, refused = 1; refused; ++n) {
+            INFO("A and C at ", row.shared, ", write ", n);
+            Printer printer;
+            printer.Seed({{"A", row.shared}, {"C", row.shared, {{"ZdC", {3}}}}});
+            printer.Bind("A", row.shared);
+            SaveFile(printer.path, qvp::File({{"A", {}, {}, Value("ZdNew", {2})}}));
+            const Substitution choice = AlwaysChooseFile(printer.path);
+            printer.InDialog([&] {
+                printer.host.RefuseWrite(n);
+                printer.dialog.Item(kImport).Click();
+                ui::AnswerMessage(IDYES);
+                refused = printer.host.log.refusedWrites;
+                if (ui::MessageIsUp())
+                    ui::AnswerMessage(IDOK);
+            });
+            CHECK(printer.Stored("C").number == row.shared);
+            CHECK(printer.ValueOf("C", "ZdC") == Bytes{3});
+            if (!refused)
+                CHECK(printer.Stored("A").number == row.free);
+        }
     }
 }
 
