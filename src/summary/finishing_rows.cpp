@@ -51,12 +51,12 @@ constexpr SettingRow kPlacementRows[] = {
 
 constexpr SettingRow kFinisherRows[] = {
     {{ids::kFold, PlainColon}, main_block::kFold},
-    {{{ids::kStaple, ids::kStapleJapanese}, PlainColon}, main_block::kStaple},
+    {{{ids::kStaple, ids::kStapleJapanese, JapaneseBy::List}, PlainColon}, main_block::kStaple},
     {{ids::kPunch, PlainColon}, main_block::kPunch},
 };
 
 constexpr ValueText kStorageModes[] = {
-    {0, {ids::kJobPrivate, ids::kJobPrivateJapanese}},
+    {0, {ids::kJobPrivate, ids::kJobPrivateJapanese, JapaneseBy::List}},
     {1, ids::kJobProof},
     {2, ids::kJobHold},
     {3, ids::kJobStore},
@@ -105,7 +105,7 @@ bool AddOutputBinRow(RowWriter& rows, const Comparison& settings)
     if (IsDefaultBin(bins, bin, settings.defaultMain.Get(main_block::kOutputBin)))
         return true;
     const CapabilityView item = FindBin(settings.host, bins, bin);
-    rows.AddChange(rows.LabelText({ids::kOutputBin, RtlPrefix}),
+    rows.AddChange(rows.LabelText({ids::kOutputBin, ListRtlPrefix}),
                    rows.Text(item ? item.Get(list_item::kNameId) : ids::kUnavailable));
     return static_cast<bool>(item);
 }

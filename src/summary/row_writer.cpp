@@ -15,7 +15,8 @@ void AddColon(WideText& label, bool inFront)
 
 WideText RowWriter::Text(TextId id) const
 {
-    const bool japanese = id.wJapaneseId && m_language.Is(Language::Japanese);
+    const UiLanguage language = id.by == JapaneseBy::List ? GetLanguage() : m_language;
+    const bool japanese = id.wJapaneseId && language.Is(Language::Japanese);
     return HostString(m_data, japanese ? id.wJapaneseId : id.wId);
 }
 
@@ -29,18 +30,22 @@ void RowWriter::PlaceColon(WideText& label, const wchar_t* ending) const
     }
 }
 
+void RowWriter::PrefixNarrowColon(WideText& label, UiLanguage language) const
+{
+    if (language.IsRtlLanguage() && !IsWide()) {
+        AnsiText narrow = ToAnsi(label, m_text.CodePage());
+        m_text.PrefixColon(narrow);
+        label = Text(narrow);
+    }
+}
+
 WideText RowWriter::WithForm(WideText label, LabelForm form) const
 {
     const UiLanguage language = GetLanguage();
     switch (form) {
     case LabelForm::Plain: break;
-    case LabelForm::RtlPrefix:
-        if (m_language.IsRtlLanguage() && !IsWide()) {
-            AnsiText narrow = ToAnsi(label, m_text.CodePage());
-            m_text.PrefixColon(narrow);
-            label = Text(narrow);
-        }
-        break;
+    case LabelForm::RtlPrefix: PrefixNarrowColon(label, m_language); break;
+    case LabelForm::ListRtlPrefix: PrefixNarrowColon(label, language); break;
     case LabelForm::LocalColon:
         if (language.IsRtlLanguage())
             PlaceColon(label, L":");

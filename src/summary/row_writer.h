@@ -21,6 +21,7 @@ protected:
 enum class LabelForm : uint8_t {
     Plain,           // the text as it is
     RtlPrefix,       // likewise, but narrow rows move its colon to the front when the fill is right to left
+    ListRtlPrefix,   // the same, when the list is
     LocalColon,      // the language's own colon; this and the next three add none where there is one
     PlainColon,      // ':', in front for right to left
     StrippedColon,   // likewise, once the access key is out
@@ -30,12 +31,19 @@ enum class LabelForm : uint8_t {
     TrailingColon,   // always a ':' at the end
 };
 
+// Which language tells whether the Japanese text is wanted.
+enum class JapaneseBy : uint8_t { Fill, List };
+
 // A host string, for which Japanese may have another.
 struct TextId {
-    constexpr TextId(uint16_t id, uint16_t japaneseId = 0) : wId(id), wJapaneseId(japaneseId) {}
+    constexpr TextId(uint16_t id, uint16_t japaneseId = 0, JapaneseBy by = JapaneseBy::Fill)
+        : wId(id), wJapaneseId(japaneseId), by(by)
+    {
+    }
 
     uint16_t wId;
     uint16_t wJapaneseId;
+    JapaneseBy by;
 };
 
 struct Label {
@@ -46,6 +54,7 @@ struct Label {
 // `language` is the host's at the start of the fill. It chooses the Japanese labels, the labels whose
 // colon goes in front for right-to-left readers, and the client summary's resolution; the rest goes by the
 // language of the list, which it had when it was opened, and with which its code page and row form agree.
+// The rows of the bin, the finisher and job storage choose those by the list's language too.
 class RowWriter {
 public:
     RowWriter(CApiDataManager& data, const SummaryText& text, UiLanguage language, RowForm form,
@@ -68,7 +77,8 @@ public:
     // that only the narrow label gets.
     [[nodiscard]] WideText FallbackText(Label label) const
     {
-        return label.form == LabelForm::RtlPrefix ? Text(label.text) : LabelText(label);
+        const bool prefixed = label.form == LabelForm::RtlPrefix || label.form == LabelForm::ListRtlPrefix;
+        return prefixed ? Text(label.text) : LabelText(label);
     }
     [[nodiscard]] WideText WithForm(WideText label, LabelForm form) const;
 
@@ -85,6 +95,7 @@ public:
 
 private:
     void PlaceColon(WideText& label, const wchar_t* ending) const;
+    void PrefixNarrowColon(WideText& label, UiLanguage language) const;
 
     CApiDataManager& m_data;
     const SummaryText& m_text;

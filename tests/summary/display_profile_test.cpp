@@ -214,6 +214,22 @@ TEST_CASE_FIXTURE(
     CHECK(Shown() == L"[8581]|4031=20009|39;=600 ppp||[8582]|1944"s);
 }
 
+// The rows of the bin, the finisher and job storage go by the language that the list was opened in.
+TEST_CASE_FIXTURE(SummaryFixture, "the bin, staple and job storage rows keep the language of the list")
+{
+    profile.U16(404, 2)(*this);
+    profile.Bit(430, 9)(*this);
+    profile.U32(240, 1 << 20)(*this);
+    const std::wstring rows = L"[8581]|4031=20009|39;=43||[8582]|6103=23004|455:=917|464:=917"s;
+    CHECK(Summarise() == rows);
+    for (const uint16_t language : {0x0411, 0x040D}) {
+        CAPTURE(language);
+        host.answers.language = language;
+        summary->UpdateListView(list, nullptr, 0, nullptr, false);
+        CHECK(Shown() == rows);
+    }
+}
+
 TEST_CASE_FIXTURE(SummaryFixture,
                   "a stored profile is shown as it would be on this printer, which stays as it is")
 {
