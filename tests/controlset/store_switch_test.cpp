@@ -179,3 +179,52 @@ TEST_CASE("a change in the store switched to leaves each of its bindings to its 
         }
     }
 }
+
+// Nothing here can move the user's bindings. Where the way back to the number that one of them holds is
+// refused, the replacement stays on the spare number, and the user is told.
+TEST_CASE("under a refused write, a switched import loses a binding of the store shown only where it tells")
+{
+    const struct {
+        std::vector<std::pair<std::string, uint32_t>> profiles;  // the user's; the last one is bound
+        std::vector<qvp::Entry> entries;
+    } imports[] = {{{{"A", 2}}, {{"A"}}}, {{{"A", 2}, {"B", 3}}, {{"A"}, {"B"}}}};
+    for (const auto& import : imports) {
+        const auto& [boundName, boundNumber] = import.profiles.back();
+        for (size_t n = 1, refused = 1; refused; ++n) {
+            INFO(import.entries.size(), " entries, write ", n, " refused");
+            TwoStores f;
+            std::vector<StoredProfile> profiles{f.FactoryDefault()};
+            for (const auto& [name, number] : import.profiles)
+                profiles.push_back({name, number, {{"Default DevMode", f.WithCopies(200 + number)}}});
+            f.UserValues().SeedProfiles(profiles);
+            SeedBindings(f.UserValues(), {{"u", "u.exe", boundName, boundNumber, ""}});
+            const TempFolder folder;
+            SaveFile(folder / "profiles.qvp", qvp::File(import.entries));
+
+            bool told = false;
+            f.Open([&](const Dialog& dialog) {
+                dialog.Send(WM_COMMAND, 1017);
+                f.host.RefuseWrite(n);
+                dialog.Item(109).Click();
+                ui::ChooseFile(folder / "profiles.qvp");
+                while (ui::MessageIsUp()) {
+                    const bool question = ui::WaitForMessage().Has(IDYES);
+                    told = told || !question;
+                    ui::AnswerMessage(question ? IDYES : IDOK);
+                }
+                refused = f.host.log.refusedWrites;
+                f.host.AcceptWrites();
+            });
+            Poke8(f.Main(), 4635, 1);
+            f.Open([](const Dialog&) {});
+
+            const std::vector<StoredProfile> stored = f.UserValues().Profiles();
+            CHECK(stored.size() == profiles.size());
+            const auto own = std::ranges::find(stored, boundName, &StoredProfile::name);
+            REQUIRE(own != stored.end());
+            const std::map<std::string, uint32_t> bound = bindings_support::BoundNumbers(f.UserValues());
+            if (!told || bound.contains("u"))
+                CHECK((bound.contains("u") ? bound.at("u") : 0) == own->number);
+        }
+    }
+}
