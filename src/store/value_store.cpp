@@ -116,8 +116,10 @@ std::optional<ByteBuffer> ReadListBytes(const ValueStore& store, CountedList lis
     return records;
 }
 
-// Readers go by the smaller of count and data. The two are written in the order that, even when the second
-// write and the undoing of the first are both refused, invents no record and loses none that should stay.
+// Readers of records of one size go by the smaller of count and data. The two are written in the order that,
+// even when the second write and the undoing of the first are both refused, invents no such record and loses
+// none that should stay. The watermark list's records take their size from the count, so a count left too
+// large that way divides that list otherwise.
 bool WriteList(const ValueStore& store, CountedList list, ByteSpan records, size_t count)
 {
     const std::optional<uint32_t> formerCount = store.ReadDword(list.countName);
