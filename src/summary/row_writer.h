@@ -77,8 +77,7 @@ public:
     // that only the narrow label gets.
     [[nodiscard]] WideText FallbackText(Label label) const
     {
-        const bool prefixed = label.form == LabelForm::RtlPrefix || label.form == LabelForm::ListRtlPrefix;
-        return prefixed ? Text(label.text) : LabelText(label);
+        return label.form == LabelForm::RtlPrefix ? Text(label.text) : LabelText(label);
     }
     [[nodiscard]] WideText WithForm(WideText label, LabelForm form) const;
 

@@ -1,4 +1,5 @@
 // The Import and Export commands, through the profile dialog of the built DLL.
+#include "dialogs/bindings_support.h"
 #include "support/environment.h"
 #include "support/profile_file_bytes.h"
 
@@ -106,12 +107,7 @@ struct Printer : HostFixture {
     // The profile number of each program's binding.
     [[nodiscard]] std::map<std::string, uint32_t> BoundNumbers() const
     {
-        std::map<std::string, uint32_t> numbers;
-        const Bytes records = Store().Get("QvProfileAppData");
-        const size_t count = Store().GetDword("QvProfileAppCount");
-        for (size_t at = 0; at < std::min(count * 616, records.size() / 616 * 616); at += 616)
-            numbers[PeekText(records, at + 544)] = Peek32(records, at + 608);
-        return numbers;
+        return bindings_support::BoundNumbers(Store());
     }
 
     // The profile number of the one binding; 0 when there is not exactly one.
