@@ -140,12 +140,14 @@ void ApiControlSetProfil::ReleaseProfileList()
     m_pOwnLink.reset();
 }
 
-// The first use for this user: empty list values mark it, and the host stores its factory default.
+// The first use for this user: empty list values mark it, and the host stores its factory default. Records
+// without a count are a list damaged from outside, not a first use.
 void ApiControlSetProfil::SeedUserStore()
 {
-    if (Data().UserValueExists(kProfileList.countName))
-        return;
     const ValueStore userStore = ValueStore::PerUser(Data());
+    if (Data().UserValueExists(kProfileList.countName) ||
+        userStore.SizeOf(kProfileList.dataName) >= sizeof(ProfileListRecord))
+        return;
     userStore.Write(kProfileList.countName, {});
     userStore.Write(kProfileList.dataName, {});
     Data().SetUserStoreFlag(1);

@@ -53,7 +53,7 @@ uint32_t CProfilLinkFromToReg::GetProfileCount()
     if (!m_pData)
         return 0;
     const ValueStore store = Store();
-    const uint32_t count = store.ReadDword(kProfileList.countName).value_or(0);
+    const uint32_t count = ReadListCount(store, kProfileList, sizeof(ProfileListRecord)).value_or(0);
     m_dwStoredCount =
         static_cast<int32_t>(count) <= 0
             ? 0

@@ -101,12 +101,21 @@ bool ValueStore::Write(const char* name, ByteSpan data, DWORD type) const
     return false;
 }
 
+std::optional<uint32_t> ReadListCount(const ValueStore& store, CountedList list, size_t recordSize)
+{
+    if (const std::optional<uint32_t> count = store.ReadDword(list.countName))
+        return count;
+    if (store.SizeOf(list.countName) == sizeof(uint32_t))
+        return std::nullopt;
+    return std::min<size_t>(store.SizeOf(list.dataName) / recordSize, list.recordsWithoutCount);
+}
+
 std::optional<ByteBuffer> ReadListBytes(const ValueStore& store, CountedList list, size_t recordSize)
 {
-    const std::optional<uint32_t> count = store.ReadDword(list.countName);
-    if (!count && store.SizeOf(list.countName) == sizeof(uint32_t))
+    const std::optional<uint32_t> count = ReadListCount(store, list, recordSize);
+    if (!count)
         return std::nullopt;
-    if (static_cast<int32_t>(count.value_or(0)) <= 0)
+    if (static_cast<int32_t>(*count) <= 0)
         return ByteBuffer();
 
     ByteBuffer records = store.Read(list.dataName, *count * recordSize);

@@ -56,6 +56,10 @@ private:
     HANDLE m_hPrinter;
 };
 
+// The count that readers of the list go by (see CountedList for a lost one); nothing when the count is there
+// and cannot be read.
+std::optional<uint32_t> ReadListCount(const ValueStore& store, CountedList list, size_t recordSize);
+
 // The counted records, as far as the data holds whole ones. A list that was never stored is empty; one that
 // is there but cannot be read gives nothing. The caller terminates the records' texts.
 std::optional<ByteBuffer> ReadListBytes(const ValueStore& store, CountedList list, size_t recordSize);

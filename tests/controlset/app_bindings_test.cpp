@@ -122,3 +122,53 @@ TEST_CASE_FIXTURE(BindingsFixture,
     CHECK(PrinterData().Get("QvProfileAppData2") == BindingBytes({kEditor, {"Notes", "n.exe"}, kViewer}));
     CheckStored(PrinterData(), {kViewer, kEditor});
 }
+
+TEST_CASE_FIXTURE(BindingsFixture,
+                  "a list that has lost its count is read from its records, which stay as they are")
+{
+    struct Row {
+        std::string damage;
+        std::optional<Bytes> count;  // none: no count at all
+        Texts listed;
+        Bindings kept;
+    };
+    const Row rows[] = {
+        {"no count", std::nullopt, {L"Factory Default", L"Draft", L"Photo"}, {kEditor, kViewer}},
+        {"a count of two bytes", Bytes{3, 0}, {L"Factory Default", L"Draft", L"Photo"}, {kEditor, kViewer}},
+        {"a count of eight bytes",
+         Bytes{3, 0, 0, 0, 0, 0, 0, 0},
+         {L"Factory Default", L"Draft", L"Photo"},
+         {kEditor, kViewer}},
+        // A count that says 0 is an empty list, whatever the data holds.
+        {"a count of 0", Dword(0), {L"Factory Default"}, {}},
+    };
+    bool userStore = false;
+    SUBCASE("printer data") {}
+    SUBCASE("per-user store")
+    {
+        KeepProfilesInUserStore();
+        userStore = true;
+    }
+    const StoredValues store = userStore ? UserValues() : PrinterData();
+    for (const Row& row : rows) {
+        CAPTURE(row.damage);
+        store.SeedProfiles(Profiles());
+        SeedBindings(store, {kEditor, kViewer});
+        const Bytes records = store.Get("QvProfileData");
+        REQUIRE(records.size() == 3 * 556);
+        if (row.count)
+            store.Set("QvProfileCount", *row.count, row.count->size() == 4 ? REG_DWORD : REG_BINARY);
+        else
+            store.Delete("QvProfileCount");
+
+        Texts listed;
+        InProfileDialog(
+            [&](const ui::Window& profiles) { listed = ui::ListView(profiles.Item(1149)).Column(); });
+        CHECK(listed == row.listed);
+        if (row.kept.empty())
+            CHECK(store.Get("QvProfileData").size() == 556);
+        else
+            CHECK(store.Get("QvProfileData") == records);
+        CheckStored(store, row.kept);
+    }
+}

@@ -128,8 +128,9 @@ TEST_CASE_FIXTURE(LinkFixture, "the main block chooses the store, until the list
 
 TEST_CASE("a count that disagrees with the data invents no record")
 {
-    const std::pair<Bytes, uint32_t> cases[] = {
-        {Dword(2), 2}, {Dword(40), 3}, {Dword(0xFFFFFFFF), 0}, {Bytes{3, 0}, 0}, {Bytes{}, 0}};
+    // A count that is not 4 bytes long is a lost one: the data's whole records are the list.
+    const std::pair<Bytes, uint32_t> cases[] = {{Dword(2), 2}, {Dword(40), 3},   {Dword(0xFFFFFFFF), 0},
+                                                {Dword(0), 0}, {Bytes{3, 0}, 3}, {Bytes{}, 3}};
     for (const auto& [count, records] : cases) {
         LinkFixture f;
         f.PrinterData().Set("QvProfileCount", count);
@@ -138,6 +139,18 @@ TEST_CASE("a count that disagrees with the data invents no record")
         CHECK(f.link.Records().Count() == records);
         CHECK(f.link.GetProfileListHead());
     }
+}
+
+TEST_CASE_FIXTURE(LinkFixture, "a list that has lost its count gets it back at the next save")
+{
+    const Bytes seeded = PrinterData().Get("QvProfileData");
+    PrinterData().Delete("QvProfileCount");
+    REQUIRE(Load());
+    CHECK(link.GetProfileCount() == 3);
+    CHECK_FALSE(PrinterData().Has("QvProfileCount"));
+    CHECK(link.SaveProfileList());
+    CHECK(PrinterData().GetDword("QvProfileCount") == 3);
+    CHECK(PrinterData().Get("QvProfileData") == seeded);
 }
 
 TEST_CASE_FIXTURE(LinkFixture, "a double-byte name is cut between characters")

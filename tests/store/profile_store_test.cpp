@@ -183,9 +183,15 @@ TEST_CASE_FIXTURE(HostFixture, "a damaged list yields its whole records, termina
     CHECK(store.GetProfileList(names, comments) == 1);
     CHECK(names[0] == std::string(31, 'x'));
     CHECK(comments[0] == std::string(511, 'x'));
-    PrinterData().Delete("QvProfileCount");
-    CHECK(ZDPROFQVP(host).GetProfileList() == 0);
     CHECK(store.GetProfileListData().size() == 1);
+
+    // Without its count the list is as long as its whole records, up to 26.
+    PrinterData().Delete("QvProfileCount");
+    CHECK(ZDPROFQVP(host).GetProfileList() == 1);
+    PrinterData().Set("QvProfileData", Bytes(27 * 556, 'x'));
+    CHECK(ZDPROFQVP(host).GetProfileList() == 26);
+    PrinterData().Set("QvProfileData", Bytes(555, 'x'));
+    CHECK(ZDPROFQVP(host).GetProfileList() == 0);
 }
 
 TEST_CASE_FIXTURE(HostFixture, "a write that fails says so and leaves nothing half stored")
