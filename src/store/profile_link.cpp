@@ -39,6 +39,8 @@ void CProfilLinkFromToReg::Init(PrivateDataBlockHeader* mainBlock, DEVMODEW* /*d
 
 bool CProfilLinkFromToReg::UsesUserStore() const
 {
+    if (m_listInUserStore)
+        return *m_listInUserStore;
     return m_pData && m_pData->HasUserStore() &&
            (!m_bFollowDevMode || m_main.IsSet(main_block::kProfilesInUserStore));
 }
@@ -68,6 +70,7 @@ bool CProfilLinkFromToReg::LoadProfileList()
         return false;
 
     const ValueStore store = Store();
+    m_listInUserStore = store.IsPerUser();
     const auto records = ReadList<ProfileListRecord>(store, kProfileList);
     if (!records) {
         m_bLoadFailed = store.SizeOf(kProfileList.dataName) != 0;

@@ -38,8 +38,13 @@ public:
     [[nodiscard]] bool HoldsNumber(uint32_t number) const;
     void FreeProfileList() { m_list.Free(); }
 
-    // With `follow` the main block decides whether the per-user store is used; without, it always is.
-    bool SetStoreByDevMode(bool follow) { return m_bFollowDevMode = follow; }
+    // With `follow` the main block decides whether the per-user store is used; without, it always is. Once a
+    // list is loaded it keeps to the store that it came from, until this chooses anew.
+    bool SetStoreByDevMode(bool follow)
+    {
+        m_listInUserStore.reset();
+        return m_bFollowDevMode = follow;
+    }
     [[nodiscard]] bool UsesUserStore() const;
 
     // The modes tell the dialogs what is going on. They have no part in what is saved.
@@ -72,6 +77,8 @@ private:
     uint32_t m_dwStoredCount = 0;
     bool m_bLoadFailed = false;  // records are stored that the list lacks, so saving would lose them
     bool m_bFollowDevMode = false;
+    // The store of the list loaded. An apply may change the main block under it, but not where the list is.
+    std::optional<bool> m_listInUserStore;
     bool m_bAddMode = true;
     bool m_bRemoveMode = false;
     bool m_bEditMode = false;

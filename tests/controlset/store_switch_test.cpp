@@ -77,6 +77,54 @@ TEST_CASE_FIXTURE(TwoStores, "an export reads the store that is shown")
     CHECK_FALSE(std::ranges::search(file, TextBytes("my value")).empty());
 }
 
+// An apply may bring a device mode that names the other store. The list shown stays the one that was read,
+// and so do its export and its saves, until the dialog reads a list again.
+TEST_CASE_FIXTURE(TwoStores,
+                  "after an apply that names the other store, export and saves keep to the list shown")
+{
+    DeviceMode personal = host.factoryDefault;
+    Poke8(refhost::FindBlock(&personal, 1), 4635, 1);
+    const auto defaults = FactoryDefault().values;
+    PrinterData().SeedProfiles(
+        {FactoryDefault(),
+         {"Shared", 1, {{"Default DevMode", ToBytes(personal)}, {"ZdX", TextBytes("printer value")}}},
+         {"Second", 2, {defaults[0], {"ZdX", TextBytes("second printer")}}}});
+    UserValues().SeedProfiles(
+        {FactoryDefault(), {"Shared", 1, {defaults[0], {"ZdX", TextBytes("user value")}}}});
+    const Bytes userList = UserValues().Get("QvProfileData");
+    const auto userProfiles = UserValues().Profiles();
+
+    const TempFolder folder;
+    Open([&](const Dialog& dialog) {
+        CHECK(dialog.Item(1010).Text() == host.String(3501));
+        dialog.list.Select(L"Shared");
+        dialog.Item(110).Click();
+        REQUIRE(Peek8(refhost::FindBlock(&host.devMode, 1), 4635) == 1);
+        CHECK(dialog.Item(1010).Text() == host.String(3501));
+
+        for (const wchar_t* name : {L"Shared", L"Second"}) {
+            dialog.list.Select(name);
+            dialog.Item(111).Click();
+            ui::ChooseFile(folder / (std::wstring(name) + L".qvp"));
+        }
+        dialog.Send(WM_KEYDOWN, 7);
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Shared", L"Second"});
+    });
+
+    const Bytes shared = LoadFile(folder / "Shared.qvp");
+    CHECK_FALSE(std::ranges::search(shared, TextBytes("printer value")).empty());
+    CHECK(std::ranges::search(shared, TextBytes("user value")).empty());
+    const Bytes second = LoadFile(folder / "Second.qvp");
+    CHECK_FALSE(std::ranges::search(second, TextBytes("second printer")).empty());
+    CHECK(UserValues().Get("QvProfileData") == userList);
+    CHECK(UserValues().Profiles() == userProfiles);
+
+    Open([&](const Dialog& dialog) {
+        CHECK(dialog.Item(1010).Text() == host.String(3502));
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Shared"});
+    });
+}
+
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
 {
     Open([](const Dialog& dialog) {

@@ -15,6 +15,8 @@ struct StoredProfile {
     std::string comment = {};
     uint32_t icon = 0;
     uint32_t color = 0;
+
+    bool operator==(const StoredProfile&) const = default;
 };
 
 class StoredValues {
