@@ -77,30 +77,42 @@ TEST_CASE_FIXTURE(TwoStores, "an export reads the store that is shown")
     CHECK_FALSE(std::ranges::search(file, TextBytes("my value")).empty());
 }
 
-// An apply may bring a device mode that names the other store. The list shown stays the one that was read,
-// and so do its export and its saves, until the dialog reads a list again.
+// An apply may bring a device mode that names the other store, as the factory default's does once it has
+// cleared the byte. The list shown stays the one that was read, and so do its export and its saves, until the
+// dialog reads a list again.
 TEST_CASE_FIXTURE(TwoStores,
                   "after an apply that names the other store, export and saves keep to the list shown")
 {
-    DeviceMode personal = host.factoryDefault;
-    Poke8(refhost::FindBlock(&personal, 1), 4635, 1);
+    bool userShown = false;
+    const wchar_t* applied = L"Shared";
+    SUBCASE("the printer's list, and a profile that names the user's store") {}
+    SUBCASE("the user's list, and the factory default")
+    {
+        KeepProfilesInUserStore();
+        userShown = true;
+        applied = L"Factory Default";
+    }
+    const StoredValues shown = userShown ? UserValues() : PrinterData();
+    const StoredValues other = userShown ? PrinterData() : UserValues();
+    DeviceMode othersMode = host.factoryDefault;
+    Poke8(refhost::FindBlock(&othersMode, 1), 4635, userShown ? 0 : 1);
     const auto defaults = FactoryDefault().values;
-    PrinterData().SeedProfiles(
+    shown.SeedProfiles(
         {FactoryDefault(),
-         {"Shared", 1, {{"Default DevMode", ToBytes(personal)}, {"ZdX", TextBytes("printer value")}}},
-         {"Second", 2, {defaults[0], {"ZdX", TextBytes("second printer")}}}});
-    UserValues().SeedProfiles(
-        {FactoryDefault(), {"Shared", 1, {defaults[0], {"ZdX", TextBytes("user value")}}}});
-    const Bytes userList = UserValues().Get("QvProfileData");
-    const auto userProfiles = UserValues().Profiles();
+         {"Shared", 1, {{"Default DevMode", ToBytes(othersMode)}, {"ZdX", TextBytes("shown value")}}},
+         {"Second", 2, {defaults[0], {"ZdX", TextBytes("second shown")}}}});
+    other.SeedProfiles({FactoryDefault(), {"Shared", 1, {defaults[0], {"ZdX", TextBytes("other value")}}}});
+    const auto shownProfiles = shown.Profiles();
+    const auto otherProfiles = other.Profiles();
+    const std::wstring shownLabel = host.String(userShown ? 3502 : 3501);
 
     const TempFolder folder;
     Open([&](const Dialog& dialog) {
-        CHECK(dialog.Item(1010).Text() == host.String(3501));
-        dialog.list.Select(L"Shared");
+        CHECK(dialog.Item(1010).Text() == shownLabel);
+        dialog.list.Select(applied);
         dialog.Item(110).Click();
-        REQUIRE(Peek8(refhost::FindBlock(&host.devMode, 1), 4635) == 1);
-        CHECK(dialog.Item(1010).Text() == host.String(3501));
+        REQUIRE(Peek8(refhost::FindBlock(&host.devMode, 1), 4635) == (userShown ? 0 : 1));
+        CHECK(dialog.Item(1010).Text() == shownLabel);
 
         for (const wchar_t* name : {L"Shared", L"Second"}) {
             dialog.list.Select(name);
@@ -112,15 +124,15 @@ TEST_CASE_FIXTURE(TwoStores,
     });
 
     const Bytes shared = LoadFile(folder / "Shared.qvp");
-    CHECK_FALSE(std::ranges::search(shared, TextBytes("printer value")).empty());
-    CHECK(std::ranges::search(shared, TextBytes("user value")).empty());
+    CHECK_FALSE(std::ranges::search(shared, TextBytes("shown value")).empty());
+    CHECK(std::ranges::search(shared, TextBytes("other value")).empty());
     const Bytes second = LoadFile(folder / "Second.qvp");
-    CHECK_FALSE(std::ranges::search(second, TextBytes("second printer")).empty());
-    CHECK(UserValues().Get("QvProfileData") == userList);
-    CHECK(UserValues().Profiles() == userProfiles);
+    CHECK_FALSE(std::ranges::search(second, TextBytes("second shown")).empty());
+    CHECK(shown.Profiles() == shownProfiles);
+    CHECK(other.Profiles() == otherProfiles);
 
     Open([&](const Dialog& dialog) {
-        CHECK(dialog.Item(1010).Text() == host.String(3502));
+        CHECK(dialog.Item(1010).Text() == host.String(userShown ? 3501 : 3502));
         CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Shared"});
     });
 }
