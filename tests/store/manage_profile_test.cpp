@@ -37,9 +37,9 @@ struct FileFixture : HostFixture, ProfileOwner {
         return header;
     }
 
-    static Bytes DevModeOf(ManageProfile& file)
+    static Bytes DevModeOf(ManageProfile& file, size_t size = 10392)
     {
-        const ByteBuffer mode = file.LoadProfileDevMode(10392);
+        const ByteBuffer mode = file.LoadProfileDevMode(size);
         return {mode.begin(), mode.end()};
     }
 
@@ -242,6 +242,7 @@ TEST_CASE_FIXTURE(FileFixture, "paper size and resolution are brought within wha
         int expected;
         uint16_t language = 0x0409;
         uint8_t printerLanguage = 0;
+        std::optional<uint16_t> everyResolution = {};  // of the printer's resolution items
     } cases[] = {
         {7, 70, 1},
         {7, 70, 9, 0x0809},
@@ -257,17 +258,38 @@ TEST_CASE_FIXTURE(FileFixture, "paper size and resolution are brought within wha
         {16, 1200, 600, 9, 2},
         {16, 1200, 600, 9, 7},
         {16, 1200, 1200, 9, 3},
+        {13, 600, 300, 0x0409, 0, 200},
     };
+    const refhost::CapabilityList resolutions = host.capabilities[CapabilityKind::Resolution];
     for (const auto& test : cases) {
         INFO(test.id, " = ", test.value);
         host.answers.language = test.language;
         Poke8(&host.config, 193, test.printerLanguage);
+        host.capabilities[CapabilityKind::Resolution] = resolutions;
+        if (test.everyResolution) {
+            for (std::optional<CapabilityItem>& item : host.capabilities[CapabilityKind::Resolution])
+                item = refhost::ChoiceItem({.code = *test.everyResolution, .nameId = 0});
+        }
         ManageProfile file = Manager();
         Load(file, {"A", Scalar(test.id, test.value)});
         Bytes expected = ToBytes(host.factoryDefault);
         Poke<int16_t>(expected, 76 + (test.id - 6) * 2, test.expected);
         CHECK(DevModeOf(file) == expected);
     }
+}
+
+TEST_CASE_FIXTURE(
+    FileFixture, "an entry's device mode is the whole default with section 1 and then section 2 laid over it")
+{
+    ManageProfile file = Manager();
+    Load(file, {"A", Scalar(213, 5), Buffer(213, {7, 0})});
+    Bytes expected = ToBytes(host.factoryDefault);
+    Poke16(expected, 220 + 4640, 7);
+
+    const Bytes built = DevModeOf(file);
+    CHECK(Peek16(built, 220 + 4640) == 7);
+    CHECK(built == expected);
+    CHECK(DevModeOf(file, 4000) == expected);  // a caller that expects less still gets every block
 }
 
 TEST_CASE_FIXTURE(FileFixture, "an entry's device mode is built after the block finder is named")
