@@ -292,6 +292,34 @@ TEST_CASE_FIXTURE(
     CHECK(DevModeOf(file, 4000) == expected);  // a caller that expects less still gets every block
 }
 
+TEST_CASE_FIXTURE(
+    FileFixture,
+    "the walk through an entry's values ends with its section 3, and keeps each name in its field")
+{
+    ManageProfile setupOnly = Manager();
+    Load(setupOnly, {"A", {}, {}, {}, Value("_Setup", {1, 2})});
+    setupOnly.SeekProfileRegistry("A", 0);
+    CHECK_FALSE(setupOnly.IsProfileRegistry());
+
+    // The name fills its field without a terminator; the type and size behind it are read as they stand.
+    const std::string endless = "Zd" + std::string(258, 'x');
+    ManageProfile file = Manager();
+    Load(file, {"B", {}, {}, Value(endless, {1, 2, 3}, 4)});
+    file.SeekProfileRegistry("B", 0);
+    REQUIRE(file.IsProfileRegistry());
+    ProfileValueEntry value{};
+    file.LoadProfileRegHeader(value);
+    const std::string name(value.strName, strnlen(value.strName, 260));
+    CHECK(name.size() == 259);
+    CHECK(name == endless.substr(0, 259));
+    CHECK(value.dwType == 4);
+    CHECK(value.dwSize == 3);
+    Bytes data(3);
+    file.LoadProfileRegBody(data);
+    CHECK(data == Bytes{1, 2, 3});
+    CHECK_FALSE(file.IsProfileRegistry());
+}
+
 TEST_CASE_FIXTURE(FileFixture, "an entry's device mode is built after the block finder is named")
 {
     ManageProfile file = Manager();
