@@ -21,6 +21,7 @@ struct HostAnswers {
     bool hasWriteAccess = true;
     bool hasUserStore = false;
     bool hasWriteKey = true;
+    bool keyIsAllBitsSet = false;  // another way to say that there is no key
     bool usesModelName = false;
     bool wantsResolutionFlag = false;
     bool usesUserValues = false;
@@ -158,7 +159,12 @@ public:
     bool HasUserStore() override { return answers.hasUserStore; }
     bool UserValueExists(const char* name) override;
     bool DeleteUserValue(const char* name) override;
-    HANDLE OpenWriteKey() override { return answers.hasWriteKey ? m_printer.Handle() : nullptr; }
+    HANDLE OpenWriteKey() override
+    {
+        if (answers.keyIsAllBitsSet)
+            return INVALID_HANDLE_VALUE;
+        return answers.hasWriteKey ? m_printer.Handle() : nullptr;
+    }
     bool WriteKeyValue(const char* name, DWORD type, const void* data, DWORD size, HANDLE key) override;
     HANDLE GetPrinterHandle() override { return answers.hasPrinterHandle ? m_printer.Handle() : nullptr; }
     bool GetPrinterInfo(DWORD level, void* buffer, DWORD size, DWORD* needed) override;

@@ -37,9 +37,9 @@ struct FileFixture : HostFixture, ProfileOwner {
         return header;
     }
 
-    static Bytes DevModeOf(ManageProfile& file)
+    static Bytes DevModeOf(ManageProfile& file, size_t size = 10392)
     {
-        const ByteBuffer mode = file.LoadProfileDevMode(10392);
+        const ByteBuffer mode = file.LoadProfileDevMode(size);
         return {mode.begin(), mode.end()};
     }
 
@@ -242,6 +242,7 @@ TEST_CASE_FIXTURE(FileFixture, "paper size and resolution are brought within wha
         int expected;
         uint16_t language = 0x0409;
         uint8_t printerLanguage = 0;
+        std::optional<uint16_t> everyResolution = {};  // of the printer's resolution items
     } cases[] = {
         {7, 70, 1},
         {7, 70, 9, 0x0809},
@@ -257,17 +258,66 @@ TEST_CASE_FIXTURE(FileFixture, "paper size and resolution are brought within wha
         {16, 1200, 600, 9, 2},
         {16, 1200, 600, 9, 7},
         {16, 1200, 1200, 9, 3},
+        {13, 600, 300, 0x0409, 0, 200},
     };
+    const refhost::CapabilityList resolutions = host.capabilities[CapabilityKind::Resolution];
     for (const auto& test : cases) {
         INFO(test.id, " = ", test.value);
         host.answers.language = test.language;
         Poke8(&host.config, 193, test.printerLanguage);
+        host.capabilities[CapabilityKind::Resolution] = resolutions;
+        if (test.everyResolution) {
+            for (std::optional<CapabilityItem>& item : host.capabilities[CapabilityKind::Resolution])
+                item = refhost::ChoiceItem({.code = *test.everyResolution, .nameId = 0});
+        }
         ManageProfile file = Manager();
         Load(file, {"A", Scalar(test.id, test.value)});
         Bytes expected = ToBytes(host.factoryDefault);
         Poke<int16_t>(expected, 76 + (test.id - 6) * 2, test.expected);
         CHECK(DevModeOf(file) == expected);
     }
+}
+
+TEST_CASE_FIXTURE(
+    FileFixture, "an entry's device mode is the whole default with section 1 and then section 2 laid over it")
+{
+    ManageProfile file = Manager();
+    Load(file, {"A", Scalar(213, 5), Buffer(213, {7, 0})});
+    Bytes expected = ToBytes(host.factoryDefault);
+    Poke16(expected, 220 + 4640, 7);
+
+    const Bytes built = DevModeOf(file);
+    CHECK(Peek16(built, 220 + 4640) == 7);
+    CHECK(built == expected);
+    CHECK(DevModeOf(file, 4000) == expected);  // a caller that expects less still gets every block
+}
+
+TEST_CASE_FIXTURE(
+    FileFixture,
+    "the walk through an entry's values ends with its section 3, and keeps each name in its field")
+{
+    ManageProfile setupOnly = Manager();
+    Load(setupOnly, {"A", {}, {}, {}, Value("_Setup", {1, 2})});
+    setupOnly.SeekProfileRegistry("A", 0);
+    CHECK_FALSE(setupOnly.IsProfileRegistry());
+
+    // The name fills its field without a terminator; the type and size behind it are read as they stand.
+    const std::string endless = "Zd" + std::string(258, 'x');
+    ManageProfile file = Manager();
+    Load(file, {"B", {}, {}, Value(endless, {1, 2, 3}, 4)});
+    file.SeekProfileRegistry("B", 0);
+    REQUIRE(file.IsProfileRegistry());
+    ProfileValueEntry value{};
+    file.LoadProfileRegHeader(value);
+    const std::string name(value.strName, strnlen(value.strName, 260));
+    CHECK(name.size() == 259);
+    CHECK(name == endless.substr(0, 259));
+    CHECK(value.dwType == 4);
+    CHECK(value.dwSize == 3);
+    Bytes data(3);
+    file.LoadProfileRegBody(data);
+    CHECK(data == Bytes{1, 2, 3});
+    CHECK_FALSE(file.IsProfileRegistry());
 }
 
 TEST_CASE_FIXTURE(FileFixture, "an entry's device mode is built after the block finder is named")

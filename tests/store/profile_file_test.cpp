@@ -193,6 +193,7 @@ TEST_CASE("a scalar is narrowed by the rule of its field, and the bits around it
     CHECK(Applied(Scalar(212, 0x20000) + Scalar(206, 2) + Scalar(126, 2) + Scalar(102, 0x100), {}) ==
           DevMode());
     CHECK(Applied(Scalar(115, 4), {}) == With(DevMode(), kMain + 19, {8}));
+    CHECK(Peek16(Applied(Scalar(127, 2), {}, With(DevMode(), kMain + 898, {5, 0})), kMain + 898) == 0x0004);
     CHECK(Applied(Scalar(6, 1) + Scalar(6, 0x70002), {}) == With(DevMode(), 76, {2}));
 
     const Bytes cleared = Applied(Scalar(106, 0x10) + Scalar(115, 0), {}, DevMode(Block(1, 4700, 0xFF)));

@@ -75,6 +75,7 @@ TEST_CASE("a record moves behind another, or to the front")
 TEST_CASE_FIXTURE(LinkFixture, "a save that cannot be made fails and leaves the stored list as it was")
 {
     const auto before = PrinterData().Snapshot();
+    bool noKey = false;  // then no write may even be tried
     SUBCASE("the list was never loaded")
     {
         link.Init(Main(), &host.devMode, nullptr, &host, 1252);
@@ -99,13 +100,16 @@ TEST_CASE_FIXTURE(LinkFixture, "a save that cannot be made fails and leaves the 
         // clang-format off
         SUBCASE("first write") { host.RefuseWrite(1); }
         SUBCASE("second write") { host.RefuseWrite(2); }
-        SUBCASE("no key") { host.answers.hasWriteKey = false; }
+        SUBCASE("no key") { noKey = true; host.answers.hasWriteKey = false; }
+        SUBCASE("a key of all bits set") { noKey = host.answers.keyIsAllBitsSet = true; }
         SUBCASE("the printer's list on a host with a per-user store") { host.answers.hasUserStore = true; }
         // clang-format on
     }
     CHECK_FALSE(link.SaveProfileList());
     CHECK(PrinterData().Snapshot() == before);
     CHECK(UserValues().Names().empty());
+    if (noKey)
+        CHECK(host.log.writes.empty());
 }
 
 TEST_CASE_FIXTURE(LinkFixture, "the main block chooses the store, until the list is told otherwise")

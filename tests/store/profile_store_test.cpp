@@ -155,6 +155,24 @@ TEST_CASE_FIXTURE(HostFixture, "the index keeps one entry for a value: its first
     CHECK(PrinterData().Get("QVP_0003_ZdWMarkData") == Bytes(1896, 2));
 }
 
+TEST_CASE_FIXTURE(HostFixture, "a host that answers more bytes than the buffer holds has read nothing")
+{
+    PrinterData().Set("ZdX", Bytes(20, 7));
+    const auto overstating = SUBSTITUTE(GetPrinterDataA,
+                                        [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data,
+                                           DWORD room, DWORD* needed) -> DWORD {
+                                            if (!data || name != "ZdX"s)
+                                                return real(printer, name, type, data, room, needed);
+                                            std::fill_n(data, room, 7);
+                                            *needed = 20;
+                                            return ERROR_SUCCESS;
+                                        });
+    ZDPROFQVP store(host);
+
+    Bytes buffer(10);
+    CHECK(store.ReadPrinterData("ZdX", buffer) == 0);
+}
+
 TEST_CASE_FIXTURE(HostFixture, "a profile is found by its exact name, and an unknown name means number 0")
 {
     PrinterData().SeedProfiles({{"Standard", 0, {{"ZdX", {0}}}}, {"Draft", 4, {{"ZdX", {4}}}, "Quick"}});
@@ -406,6 +424,11 @@ TEST_CASE_FIXTURE(HostFixture, "on the ANSI platform a profile's values are file
     store.DeleteProfileValues("", 2);
     CHECK(folder.FileNames().empty());
     CHECK_FALSE(PrinterData().Has("QVP_0002"));
+
+    // A shorter value replaces a longer one whole.
+    CHECK(Write(store, 3, "ZdWMarkData", Bytes(1896, 1)) == 0);
+    CHECK(Write(store, 3, "ZdWMarkData", Bytes(948, 2)) == 0);
+    CHECK(Read(store, "", 3, "ZdWMarkData") == Bytes(948, 2));
 }
 
 TEST_CASE_FIXTURE(HostFixture, "the store can start a list and add to it by itself")
