@@ -1,7 +1,7 @@
 // The tree of labelled nodes.
 #include "common/tree_list.h"
 
-#include "support/fixture.h"
+#include "support/environment.h"
 
 TEST_CASE("nodes are inserted under the root or a parent, and found depth first")
 {
@@ -17,6 +17,27 @@ TEST_CASE("nodes are inserted under the root or a parent, and found depth first"
     empty->bHidden = true;
     CHECK(CTreeList::Find(root, L"Paper", false) == sibling);
     CHECK(CTreeList::Find(root, L"Paper", true) == child);
+}
+
+TEST_CASE("a tree that ends takes the nodes behind its root along only when the root's kind is above 0")
+{
+    for (const auto& [kind, taken] : {std::pair(0u, false), std::pair(1u, true)}) {
+        CAPTURE(kind);
+        // A node of the host's, which a root of kind 0 may be linked to.
+        auto* hostsOwn = new TreeListNode{};
+        bool freed = false;
+        {
+            const auto watch = SUBSTITUTE(free, [&](auto real, void* memory) {
+                freed = freed || memory == hostsOwn;
+                real(memory);
+            });
+            CTreeList tree;
+            tree.Insert(nullptr, L"Profile", L"Draft", 0, kind)->pNext = hostsOwn;
+        }
+        CHECK(freed == taken);
+        if (!freed)
+            delete hostsOwn;
+    }
 }
 
 TEST_CASE_FIXTURE(HostFixture, "the states 1 and 2 are kept for the user, level by level")

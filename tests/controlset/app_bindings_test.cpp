@@ -59,6 +59,14 @@ TEST_CASE_FIXTURE(BindingsFixture, "a profile that replaces another does not inh
     CheckStored(PrinterData(), {kViewer});
 }
 
+TEST_CASE_FIXTURE(BindingsFixture, "a stored record without a name holds no binding")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {}, "Saves toner"}, {"", 2}});
+    SeedBindings(PrinterData(), {kEditor, kViewer});
+    InProfileDialog(DoNothing);
+    CheckStored(PrinterData(), {kEditor});
+}
+
 TEST_CASE_FIXTURE(BindingsFixture,
                   "opening the profile dialog refreshes and sorts the bindings of the store in use")
 {

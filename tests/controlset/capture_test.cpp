@@ -145,6 +145,20 @@ TEST_CASE_FIXTURE(CommandFixture, "a capture copies the driver's values by their
         SaveAs(L"New");
         CHECK(Sorted(ValueNames(saved())) == inKey);
     }
+    SUBCASE("all that the key of a connection on a network port holds, when the host names no server")
+    {
+        // The key is ",,server,<name>" for "\\server\<name>" on a port of the form "http...".
+        const NetworkPrinter connection(*this, "http://server/");
+        const auto serverless =
+            SUBSTITUTE(GetPrinterW, [](auto real, HANDLE printer, DWORD level, BYTE* buffer, auto... rest) {
+                const BOOL succeeded = real(printer, level, buffer, rest...);
+                if (succeeded && level == 2)
+                    reinterpret_cast<PRINTER_INFO_2W*>(buffer)->pServerName = nullptr;
+                return succeeded;
+            });
+        SaveAs(L"New");
+        CHECK(Sorted(ValueNames(saved())) == inKey);
+    }
     SUBCASE("those of the fixed list, in its order, from a print server")
     {
         const Substitution server = PretendServer();

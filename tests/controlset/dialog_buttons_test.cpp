@@ -80,6 +80,8 @@ TEST_CASE_FIXTURE(Fixture, "clicks bring buttons and summary up to date")
         });
         CHECK(dialog.Buttons() == "A--I--N");
         CHECK(dialog.Item(1037).Text() == host.String(2123));
+        dialog.list.ClickRow(2);
+        CHECK(dialog.Item(1037).Text() == L"");
     });
 }
 

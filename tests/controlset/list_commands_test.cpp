@@ -158,7 +158,7 @@ TEST_CASE_FIXTURE(ListFixture, "an edit that is cancelled, finds no profile or i
     CHECK(PrinterData().Snapshot() == stored);
 }
 
-TEST_CASE_FIXTURE(ListFixture, "an edit works on the caller's list, in the store where that list is")
+TEST_CASE_FIXTURE(ListFixture, "an edit works on the caller's list as it stands, in the store where it is")
 {
     // A list without a collection lives in the per-user store, whatever the device mode says.
     host.answers.hasUserStore = true;
@@ -167,6 +167,9 @@ TEST_CASE_FIXTURE(ListFixture, "an edit works on the caller's list, in the store
     const auto link = Module().Create<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
     link->Init(Main(), &host.devMode, &host, nullptr, 0);
     link->LoadProfileList();
+    // A record that the caller has not saved yet stays: the edit does not read the list again.
+    const ProfileListRecord pending{"Pending", "", 0, 0, 3};
+    link->AddProfile(&pending, true);
 
     const auto replaceMine = [] {
         EnterName(L"Mine");
@@ -174,7 +177,8 @@ TEST_CASE_FIXTURE(ListFixture, "an edit works on the caller's list, in the store
     };
     CHECK(Edit("Also mine", replaceMine, link.get()) == 1);
     CHECK(link->FindProfile("Mine")->nProfRegNum == 2);
-    CHECK(UserValues().ProfileNames() == Names{"Factory Default", "Mine"});
+    CHECK(link->FindProfile("Pending"));
+    CHECK(UserValues().ProfileNames() == Names{"Factory Default", "Mine", "Pending"});
     CHECK(UserValues().Names("QVP_0001") == Names{});
     CHECK(PrinterData().Snapshot() == shared);
 }

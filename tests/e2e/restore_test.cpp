@@ -391,14 +391,22 @@ TEST_CASE_FIXTURE(RestoreFixture, "the host's summary names the current profile 
     CHECK_FALSE(pages->GetFeatureChain());
     pages->SetUIManager(&host);
     host.strings[562] = L"&None";
-    TreeListNode hostsOwn{};
+    // The host links the node to a node of its own, which the next call must leave to the host.
+    const auto hostsOwn = std::make_unique<TreeListNode>();
+    bool hostsOwnFreed = false;
+    const auto watch = SUBSTITUTE(free, [&](auto real, void* memory) {
+        if (memory == hostsOwn.get())
+            hostsOwnFreed = true;
+        else
+            real(memory);
+    });
     const auto valueFor = [&](const std::string& current) {
         PokeText(Main(), 906, current);
         TreeListNode* node = pages->GetFeatureChain();
         REQUIRE(node);
         CHECK(node->pszText == host.String(11));
         CHECK(node->pNext == nullptr);
-        node->pNext = &hostsOwn;
+        node->pNext = hostsOwn.get();
         CHECK(PeekText(Main(), 906) == refhost::Narrow(node->pszText2));
         return std::wstring(node->pszText2);
     };
@@ -422,4 +430,5 @@ TEST_CASE_FIXTURE(RestoreFixture, "the host's summary names the current profile 
     CHECK(valueFor("Someone else's") == L"Someone else's");
     host.answers.hasOptions = false;
     CHECK_FALSE(pages->GetFeatureChain());
+    CHECK_FALSE(hostsOwnFreed);
 }

@@ -53,6 +53,20 @@ TEST_CASE_FIXTURE(LinkFixture, "a save stores the records that the list holds, w
     CHECK(PrinterData().TypeOf("QvProfileCount") == REG_DWORD);
 }
 
+TEST_CASE("a new profile number is the lowest free one from 1, never 0")
+{
+    const std::pair<std::vector<StoredProfile>, uint32_t> cases[] = {
+        {{{"A", 0}, {"B", 1}, {"C", 2}, {"D", 4}}, 3},
+        {{{"B", 1}, {"C", 2}}, 3},
+    };
+    for (const auto& [records, free] : cases) {
+        LinkFixture f;
+        f.PrinterData().SeedProfiles(records);
+        REQUIRE(f.Load());
+        CHECK(f.link.GetAvailableRegNum() == free);
+    }
+}
+
 TEST_CASE("a record moves behind another, or to the front")
 {
     struct Move {
