@@ -19,7 +19,8 @@ TEST_CASE_FIXTURE(FixUpFixture, "print size and bin are saved as values that any
 {
     // The lists: A4, A3, A5, B5, Letter, Legal, Executive, DL; bins 10, 30, 40, 20.
     host.capabilities[CapabilityKind::PaperSize][2].reset();
-    for (const auto& [index, saved] : {std::pair(0, 1009), {4, 1001}, {2, 2}, {9, 2001}, {1009, 1009}}) {
+    for (const auto& [index, saved] :
+         {std::pair(0, 1009), {4, 1001}, {2, 2}, {8, 2000}, {9, 2001}, {1009, 1009}}) {
         Poke16(main, 376, index);
         ConvertPrintSize(host, &mode);
         CHECK(Peek16(main, 376) == saved);
