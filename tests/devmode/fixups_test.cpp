@@ -73,12 +73,16 @@ TEST_CASE_FIXTURE(FixUpFixture, "the toner-saving mode becomes one that the devi
     struct Case {
         bool levels, scale;
         uint32_t stored, mode, copy;
+        bool record = true;  // false: the host gives no option record
     };
     for (const Case row :
          {Case{true, false, 1, 2, 2}, Case{true, false, 2, 2, 2}, Case{true, false, 3, 3, 3},
           Case{true, false, 5, 3, 3}, Case{true, false, 6, 0, 0}, Case{false, false, 4, 1, 1},
-          Case{false, false, 1, 1, 1}, Case{false, false, 0, 0, 77}, Case{true, true, 4, 4, 4}}) {
+          Case{false, false, 1, 1, 1}, Case{false, false, 0, 0, 77}, Case{true, true, 4, 4, 4},
+          Case{true, false, 4, 4, 4, false}}) {
         CAPTURE(row.stored);
+        CAPTURE(row.record);
+        host.answers.hasOptions = row.record;
         PokeBit(&host.options, 202, 22, row.levels);
         Poke16(&host.options, 296, row.scale);
         Poke32(main, 16, 0xFF0FFFFF | row.stored << 20);
