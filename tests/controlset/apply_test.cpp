@@ -257,15 +257,21 @@ TEST_CASE_FIXTURE(ApplyFixture,
     });
 }
 
-TEST_CASE_FIXTURE(CommandFixture, "applying the factory default leads back from the per-user store")
+TEST_CASE("applying the factory default leads back from the per-user store, where there is one")
 {
-    KeepProfilesInUserStore();
-    host.factoryDefault = host.devMode;
-    UserValues().SeedProfiles({FactoryDefault(), Profile("Draft", 1)});
-    Apply(L"Draft");
-    CHECK(Peek8(Main(), 4635) == 1);
-    Apply(L"Factory Default");
-    CHECK(Peek8(Main(), 4635) == 0);
+    for (const bool perUser : {true, false}) {
+        CAPTURE(perUser);
+        CommandFixture f;
+        f.host.answers.hasUserStore = perUser;
+        Poke8(f.Main(), 4635, 1);
+        f.host.factoryDefault = f.host.devMode;
+        const StoredValues store = perUser ? f.UserValues() : f.PrinterData();
+        store.SeedProfiles({f.FactoryDefault(), f.Profile("Draft", 1)});
+        f.Apply(L"Draft");
+        CHECK(Peek8(f.Main(), 4635) == 1);
+        f.Apply(L"Factory Default");
+        CHECK(Peek8(f.Main(), 4635) == (perUser ? 0 : 1));
+    }
 }
 
 TEST_CASE_FIXTURE(ApplyFixture, "the sign-in is stored after an apply, its password scrambled")

@@ -370,6 +370,20 @@ TEST_CASE("a replacement whose write is refused keeps the old profile, and says 
     }
 }
 
+// A damaged list may name two profiles alike. Replacing the first writes its successor's values under a new
+// number, but each value goes by the profile's name, and that now finds the second.
+TEST_CASE_FIXTURE(CommandFixture, "a value goes to the profile its name finds, not the one being written")
+{
+    PrinterData().SeedProfiles({FactoryDefault(), Profile("Draft", 3), Profile("Draft", 2)});
+    PrinterData().Set("ZdFontSub", {1});
+    CHECK(RunSaveAs([] {
+              EnterName(L"Draft");
+              ui::AnswerMessage(IDYES);
+          }) == 1);
+    CHECK(PrinterData().Has("QVP_0002_ZdFontSub"));
+    CHECK_FALSE(PrinterData().Has("QVP_0001_ZdFontSub"));
+}
+
 TEST_CASE_FIXTURE(CommandFixture, "saving leaves the controls of the host's window alone")
 {
     const HWND parent =

@@ -265,19 +265,32 @@ TEST_CASE_FIXTURE(KeptFixture, "the layout lock keeps one page or several to a s
     }
 }
 
-TEST_CASE_FIXTURE(KeptFixture, "an older main block's packed pages are unpacked before they are kept")
+TEST_CASE_FIXTURE(KeptFixture, "a main block before version 326 has its packed pages unpacked, then kept")
 {
+    uint16_t own[50];
+    for (uint16_t i = 0; i < 50; ++i)
+        own[i] = 1000 + i;
+    const uint16_t unpacked[50] = {1, 2, 511, 4, 5, 6, 7, 8, 9, 300};
+    uint16_t version = 0;
+    Bytes kept;
+    // clang-format off
+    SUBCASE("325") { version = 325; kept = ToBytes(unpacked); }
+    SUBCASE("326") { version = 326; kept = ToBytes(own); }
+    // clang-format on
+
     Lock(15);
+    Poke8(ProfileMain(), 1028, 0);
     adjustUser = [&] {
-        Poke16(Main(), 8, 325);
+        Poke16(Main(), 8, version);
+        Poke16(Main(), 500, 2);
         Poke32(Main(), 128, 0xC0000007 | 1 << 3 | 2 << 12 | 511 << 21);
         Poke32(Main(), 132, 0xF8000000 | 4 | 5 << 9 | 6 << 18);
         Poke32(Main(), 136, 0xF8000000 | 7 | 8 << 9 | 9 << 18);
         Poke32(Main(), 140, 0xFFFFFE00 | 300);
+        PokeBytes(Main(), 2196, ToBytes(own));
     };
     ApplyOverOpposite();
-    const uint16_t pages[50] = {1, 2, 511, 4, 5, 6, 7, 8, 9, 300};
-    CHECK(PeekBytes(Main(), 2196, 100) == ToBytes(pages));
+    CHECK(PeekBytes(Main(), 2196, 100) == kept);
 }
 
 TEST_CASE_FIXTURE(KeptFixture, "the job-storage lock keeps the job's mode and name")

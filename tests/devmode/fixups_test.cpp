@@ -19,7 +19,8 @@ TEST_CASE_FIXTURE(FixUpFixture, "print size and bin are saved as values that any
 {
     // The lists: A4, A3, A5, B5, Letter, Legal, Executive, DL; bins 10, 30, 40, 20.
     host.capabilities[CapabilityKind::PaperSize][2].reset();
-    for (const auto& [index, saved] : {std::pair(0, 1009), {4, 1001}, {2, 2}, {9, 2001}, {1009, 1009}}) {
+    for (const auto& [index, saved] :
+         {std::pair(0, 1009), {4, 1001}, {2, 2}, {8, 2000}, {9, 2001}, {1009, 1009}}) {
         Poke16(main, 376, index);
         ConvertPrintSize(host, &mode);
         CHECK(Peek16(main, 376) == saved);
@@ -72,12 +73,16 @@ TEST_CASE_FIXTURE(FixUpFixture, "the toner-saving mode becomes one that the devi
     struct Case {
         bool levels, scale;
         uint32_t stored, mode, copy;
+        bool record = true;  // false: the host gives no option record
     };
     for (const Case row :
          {Case{true, false, 1, 2, 2}, Case{true, false, 2, 2, 2}, Case{true, false, 3, 3, 3},
           Case{true, false, 5, 3, 3}, Case{true, false, 6, 0, 0}, Case{false, false, 4, 1, 1},
-          Case{false, false, 1, 1, 1}, Case{false, false, 0, 0, 77}, Case{true, true, 4, 4, 4}}) {
+          Case{false, false, 1, 1, 1}, Case{false, false, 0, 0, 77}, Case{true, true, 4, 4, 4},
+          Case{true, false, 4, 4, 4, false}}) {
         CAPTURE(row.stored);
+        CAPTURE(row.record);
+        host.answers.hasOptions = row.record;
         PokeBit(&host.options, 202, 22, row.levels);
         Poke16(&host.options, 296, row.scale);
         Poke32(main, 16, 0xFF0FFFFF | row.stored << 20);

@@ -291,10 +291,11 @@ TEST_CASE(
             refhost::FindBlock(&f.host.factoryDefault, 50000)->wId = 55555;
         const Values values = {{"Default DevMode", ToBytes(f.saved)}};
         f.RestoreValues("Unknown");
-        f.PrinterData().SeedProfiles({{"Factory Default", 0, values}, {"Draft", 1, values}});
+        f.PrinterData().SeedProfiles({{"Factory Default", 0, values}, {"Draft", 5, values}});
 
         f.RestoreDevMode("Draft");
         CHECK(f.PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(f.saved));
+        CHECK(f.PrinterData().Get("QVP_0005_Default DevMode") == ToBytes(f.saved));
         f.RestoreDevMode("Factory Default");
         CHECK(f.PrinterData().Get("QVP_0000_Default DevMode") == ToBytes(f.host.devMode));
         CHECK(f.Block(50000));

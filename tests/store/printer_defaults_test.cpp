@@ -10,7 +10,10 @@ TEST_CASE_FIXTURE(MonoFixture, "a profile becomes the spooler's default for the 
     Poke16(refhost::FindBlock(&saved, 1), 376, 1009);
     Poke16(refhost::FindBlock(&saved, 1), 404, 1020);
     Poke8(refhost::FindBlock(&saved, 60004), 20, 0xAB);
-    PrinterData().SeedProfiles({{"Draft", 1, {{"ZdFontSub", {1, 2}}, {"Default DevMode", ToBytes(saved)}}}});
+    DeviceMode anyPaper = saved;
+    Poke16(refhost::FindBlock(&anyPaper, 1), 376, 1000);  // paper code 0, which this printer lacks
+    PrinterData().SeedProfiles({{"Draft", 1, {{"ZdFontSub", {1, 2}}, {"Default DevMode", ToBytes(saved)}}},
+                                {"Any paper", 2, {{"Default DevMode", ToBytes(anyPaper)}}}});
     const StoredValues perUser(HKEY_CURRENT_USER, L"Printers\\DevModePerUser");
     perUser.Set(refhost::Narrow(printer.Name()), {1});
     const auto noWait = SUBSTITUTE(Sleep, [](auto, DWORD) {});
@@ -28,6 +31,11 @@ TEST_CASE_FIXTURE(MonoFixture, "a profile becomes the spooler's default for the 
     CHECK(Peek8(refhost::FindBlock(now, 60004), 20) == 0xAB);
     CHECK(PrinterData().Get("ZdFontSub") == Bytes{1, 2});
     CHECK_FALSE(perUser.Has(refhost::Narrow(printer.Name())));
+
+    CHECK(RestoreProfileToPrinter(store, "Any paper"));
+    const ByteBuffer after = FetchPrinterDevMode(printer.Handle(), printer.Name().c_str());
+    REQUIRE(after.size() == 10392);
+    CHECK(Peek16(refhost::FindBlock(reinterpret_cast<const DEVMODEW*>(after.data()), 1), 376) == 0);
 }
 
 TEST_CASE("an ANSI device mode is laid out wide, with its private part")

@@ -137,6 +137,24 @@ TEST_CASE_FIXTURE(HostFixture, "the printer's records are repaired, and the user
     CHECK(PeekText(list[2], 164) == "No Such Face");
 }
 
+TEST_CASE_FIXTURE(HostFixture, "the angle follows the turned paper's diagonal, and is 0 without a width")
+{
+    const struct {
+        uint16_t width, length;
+        int16_t orientation;
+        uint32_t angle;
+    } cases[] = {{2100, 2970, DMORIENT_LANDSCAPE, 35},
+                 {2100, 2970, DMORIENT_PORTRAIT, 55},
+                 {0, 2970, DMORIENT_PORTRAIT, 0}};
+    host.devMode.dmPaperSize = DMPAPER_A4;
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        host.capabilities[CapabilityKind::PaperSize][0] = refhost::PaperItem({DMPAPER_A4, c.width, c.length});
+        host.devMode.dmOrientation = c.orientation;
+        CHECK(AngleFromPaper(host).value_or(UINT32_MAX) == c.angle);
+    }
+}
+
 TEST_CASE("the predefined watermarks are stored only for a printer that has no list, never over one")
 {
     const struct {
