@@ -144,6 +144,24 @@ TEST_CASE_FIXTURE(LinkFixture, "the main block chooses the store, until the list
     CHECK(PrinterData().ProfileNames() == Names{"P", "Q", "R"});
 }
 
+// A host may keep the object that the class factory gave it, and set it up again for its device mode of now.
+TEST_CASE_FIXTURE(LinkFixture, "a list that is set up again goes by the main block that it is given")
+{
+    host.answers.hasUserStore = true;
+    UserValues().SeedProfiles({{"Mine", 1}});
+    const auto hosts = Module().Create<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+    hosts->Init(Main(), &host.devMode, &host, &host, 1252);
+    REQUIRE(hosts->LoadProfileList());
+    CHECK(hosts->GetProfileCount() == 3);
+
+    Poke8(Main(), 4635, 1);
+    hosts->Init(Main(), &host.devMode, &host, &host, 1252);
+    CHECK(hosts->LoadProfileList());
+    CHECK(hosts->GetProfileCount() == 1);
+    CHECK(hosts->FindProfile("Mine"));
+    CHECK_FALSE(hosts->FindProfile("Q"));
+}
+
 TEST_CASE("a count that disagrees with the data invents no record")
 {
     // A count that is not 4 bytes long is a lost one: the data's whole records are the list.
