@@ -137,6 +137,41 @@ TEST_CASE_FIXTURE(TwoStores,
     });
 }
 
+// The switch names the store to show, and the device mode may name the other one: from the start, or since an
+// applied profile set byte 4635.
+TEST_CASE_FIXTURE(TwoStores,
+                  "a switch to the printer's profiles shows them, whichever store the device mode names")
+{
+    UserValues().SeedProfiles({FactoryDefault(), {"Mine", 1, {{"Default DevMode", WithCopies(77)}}}});
+    bool applied = false;
+    SUBCASE("from the start")
+    {
+        KeepProfilesInUserStore();
+    }
+    SUBCASE("since an apply")
+    {
+        DeviceMode personal = host.factoryDefault;
+        Poke8(refhost::FindBlock(&personal, 1), 4635, 1);
+        PrinterData().SeedProfiles(
+            {FactoryDefault(), {"Shared", 1, {{"Default DevMode", ToBytes(personal)}}}});
+        applied = true;
+    }
+    Open([&](const Dialog& dialog) {
+        if (applied) {
+            dialog.list.Select(L"Shared");
+            dialog.Item(110).Click();
+            REQUIRE(Peek8(Main(), 4635) == 1);
+            dialog.Send(WM_COMMAND, 1017);
+        }
+        CHECK(dialog.Item(1010).Text() == host.String(3502));
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Mine"});
+
+        dialog.Send(WM_COMMAND, 1016);
+        CHECK(dialog.Item(1010).Text() == host.String(3501));
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Shared"});
+    });
+}
+
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
 {
     Open([](const Dialog& dialog) {
