@@ -172,6 +172,53 @@ TEST_CASE_FIXTURE(TwoStores,
     });
 }
 
+// A profile file holds what differs from the defaults of the store that its profiles come from. Here the
+// other store's factory default prints 55 copies, as the exported profile does, and the shown one's does not.
+TEST_CASE("an export measures the profiles shown against the defaults of their own store")
+{
+    bool applied = false;
+    SUBCASE("the printer's list, after an apply that names the user's store")
+    {
+        applied = true;
+    }
+    SUBCASE("the user's list, switched to while the device mode names the printer's") {}
+    const TempFolder folder;
+    {
+        TwoStores f;
+        DeviceMode exported = f.host.factoryDefault;
+        exported.dmCopies = 55;
+        Poke16(refhost::FindBlock(&exported, 1), 436, 55);
+        Poke8(refhost::FindBlock(&exported, 1), 4635, applied ? 1 : 0);
+        const StoredProfile otherDefault{"Factory Default", 0, {{"Default DevMode", f.WithCopies(55)}}};
+        const StoredValues shown = applied ? f.PrinterData() : f.UserValues();
+        const StoredValues other = applied ? f.UserValues() : f.PrinterData();
+        shown.SeedProfiles({f.FactoryDefault(), {"Shared", 1, {{"Default DevMode", ToBytes(exported)}}}});
+        other.SeedProfiles({otherDefault});
+        f.Open([&](const Dialog& dialog) {
+            if (applied) {
+                dialog.list.Select(L"Shared");
+                dialog.Item(110).Click();
+                REQUIRE(Peek8(f.Main(), 4635) == 1);
+            } else {
+                dialog.Send(WM_COMMAND, 1017);
+            }
+            dialog.list.Select(L"Shared");
+            dialog.Item(111).Click();
+            ui::ChooseFile(folder / "shared.qvp");
+        });
+    }
+
+    Fixture elsewhere;
+    elsewhere.host.answers.platform = 2;
+    elsewhere.Seed({});
+    elsewhere.Open([&](const Dialog& dialog) {
+        dialog.Item(109).Click();
+        ui::ChooseFile(folder / "shared.qvp");
+    });
+    REQUIRE(elsewhere.PrinterData().ProfileNames() == Names{"Factory Default", "Shared"});
+    CHECK(Peek16(elsewhere.PrinterData().Get("QVP_0001_Default DevMode").data(), 86) == 55);
+}
+
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
 {
     Open([](const Dialog& dialog) {
