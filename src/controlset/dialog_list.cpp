@@ -145,7 +145,11 @@ void ApiControlSetProfil::ClearSummary()
 
 bool ApiControlSetProfil::SwitchProfileStore()
 {
+    // Following the main block alone would show the user's profiles under the printer's label while the block
+    // names the user's store, as it may since an apply.
     m_pLink->SetStoreByDevMode(m_env.bProfilesInPrinterData);
+    if (m_env.bProfilesInPrinterData)
+        m_pLink->KeepToStore(false);
     ShowStoreLabel();
 
     // Both stores number their profiles from 1, so the values must come from the same store as the list.

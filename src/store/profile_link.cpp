@@ -35,6 +35,7 @@ void CProfilLinkFromToReg::Init(PrivateDataBlockHeader* mainBlock, DEVMODEW* /*d
     m_pData = collection ? collection->GetDataManager() : data;
     m_uCodePage = codePage;
     m_bFollowDevMode = collection && !m_main.IsSet(main_block::kProfilesInUserStore);
+    m_listInUserStore.reset();
 }
 
 bool CProfilLinkFromToReg::UsesUserStore() const

@@ -39,12 +39,14 @@ public:
     void FreeProfileList() { m_list.Free(); }
 
     // With `follow` the main block decides whether the per-user store is used; without, it always is. Once a
-    // list is loaded it keeps to the store that it came from, until this chooses anew.
+    // list is loaded it keeps to the store that it came from, until this, Init or KeepToStore choose anew.
     bool SetStoreByDevMode(bool follow)
     {
         m_listInUserStore.reset();
         return m_bFollowDevMode = follow;
     }
+    // One store, whatever the main block says: the one that the user has chosen to see.
+    void KeepToStore(bool userStore) { m_listInUserStore = userStore; }
     [[nodiscard]] bool UsesUserStore() const;
 
     // The modes tell the dialogs what is going on. They have no part in what is saved.
@@ -77,7 +79,8 @@ private:
     uint32_t m_dwStoredCount = 0;
     bool m_bLoadFailed = false;  // records are stored that the list lacks, so saving would lose them
     bool m_bFollowDevMode = false;
-    // The store of the list loaded. An apply may change the main block under it, but not where the list is.
+    // The store of the list loaded or chosen. An apply may change the main block under it, but not where the
+    // list is.
     std::optional<bool> m_listInUserStore;
     bool m_bAddMode = true;
     bool m_bRemoveMode = false;

@@ -58,8 +58,9 @@ public:
     // The factory default's stored device mode, else the spooler's; zero bytes when there is neither.
     [[nodiscard]] DevModeView DefaultDevMode() const { return DevModeView(m_defaultDevMode.Bytes()); }
     size_t LoadDefaultDevMode(std::span<uint8_t> buffer) const { return CopyBytes(buffer, m_defaultDevMode); }
-    // Overrules what the device mode said at set-up.
-    void SetProfilesInPrinterData(bool inPrinterData) { m_env.bProfilesInPrinterData = inPrinterData; }
+    // Overrules what the device mode said at set-up, for the profiles' numbers and values and so for the
+    // defaults that their device modes differ from.
+    void SetProfilesInPrinterData(bool inPrinterData);
 
     // The printer's driver data, by the storage rule (printer_data.cpp). Sizes are 0 for an absent value.
 

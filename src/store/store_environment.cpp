@@ -121,6 +121,12 @@ ZDPROFQVP::PrinterAccess ZDPROFQVP::AccessPrinter(ACCESS_MASK rights) const
     return {handle, std::move(opened)};
 }
 
+void ZDPROFQVP::SetProfilesInPrinterData(bool inPrinterData)
+{
+    m_env.bProfilesInPrinterData = inPrinterData;
+    SetupDefaultDevMode();
+}
+
 // The factory default's stored device mode gives both the size and the contents; without a sound one, the
 // spooler is asked for each.
 void ZDPROFQVP::SetupDefaultDevMode()
