@@ -139,6 +139,8 @@ TEST_CASE_FIXTURE(BindingsFixture,
         std::optional<Bytes> count;  // none: no count at all
         Texts listed;
         Bindings kept;
+        size_t dataSize = 3 * 556;  // of the records, which are whole
+        bool dataKept = true;       // else the factory default's record alone is stored afresh
     };
     const Row rows[] = {
         {"no count", std::nullopt, {L"Factory Default", L"Draft", L"Photo"}, {kEditor, kViewer}},
@@ -148,7 +150,10 @@ TEST_CASE_FIXTURE(BindingsFixture,
          {L"Factory Default", L"Draft", L"Photo"},
          {kEditor, kViewer}},
         // A count that says 0 is an empty list, whatever the data holds.
-        {"a count of 0", Dword(0), {L"Factory Default"}, {}},
+        {"a count of 0", Dword(0), {L"Factory Default"}, {}, 3 * 556, false},
+        // Without a whole record there is no list, and the user's store starts as on its first use.
+        {"no count, and less than a record", std::nullopt, {L"Factory Default"}, {}, 555, false},
+        {"no count, and the factory default alone", std::nullopt, {L"Factory Default"}, {}, 556},
     };
     bool userStore = false;
     SUBCASE("printer data") {}
@@ -162,21 +167,24 @@ TEST_CASE_FIXTURE(BindingsFixture,
         CAPTURE(row.damage);
         store.SeedProfiles(Profiles());
         SeedBindings(store, {kEditor, kViewer});
-        const Bytes records = store.Get("QvProfileData");
-        REQUIRE(records.size() == 3 * 556);
+        const Bytes records = PeekBytes(store.Get("QvProfileData"), 0, row.dataSize);
+        store.Set("QvProfileData", records);
         if (row.count)
             store.Set("QvProfileCount", *row.count, row.count->size() == 4 ? REG_DWORD : REG_BINARY);
         else
             store.Delete("QvProfileCount");
 
         Texts listed;
+        host.log = {};
         InProfileDialog(
             [&](const ui::Window& profiles) { listed = ui::ListView(profiles.Item(1149)).Column(); });
         CHECK(listed == row.listed);
-        if (row.kept.empty())
-            CHECK(store.Get("QvProfileData").size() == 556);
-        else
+        if (userStore)
+            CHECK(host.log.userStoreFlags == (row.dataSize < 556 ? 1 : 0));
+        if (row.dataKept)
             CHECK(store.Get("QvProfileData") == records);
+        else
+            CHECK(store.Get("QvProfileData").size() == 556);
         CheckStored(store, row.kept);
     }
 }

@@ -189,6 +189,22 @@ TEST_CASE_FIXTURE(LinkFixture, "a list that has lost its count gets it back at t
     CHECK(PrinterData().Get("QvProfileData") == seeded);
 }
 
+TEST_CASE_FIXTURE(LinkFixture, "a count that is there but cannot be read is not a lost one")
+{
+    const auto before = PrinterData().Snapshot();
+    const auto unreadable = SUBSTITUTE(GetPrinterDataA,
+                                       [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data,
+                                          DWORD room, DWORD* needed) -> DWORD {
+                                           if (data && name == "QvProfileCount"s)
+                                               return ERROR_ACCESS_DENIED;
+                                           return real(printer, name, type, data, room, needed);
+                                       });
+    CHECK_FALSE(Load());
+    CHECK(link.GetProfileCount() == 0);
+    CHECK_FALSE(link.SaveProfileList());
+    CHECK(PrinterData().Snapshot() == before);
+}
+
 TEST_CASE_FIXTURE(LinkFixture, "a double-byte name is cut between characters")
 {
     link.Init(Main(), &host.devMode, nullptr, &host, 932);
