@@ -84,3 +84,6 @@ void ShowSystemError(TextMode mode, UiLanguage language, HWND owner, DWORD error
 
 // The host's stores refuse a write without saying why.
 inline constexpr DWORD kErrorNotStored = ERROR_CANTWRITE;
+// Another control set or program has changed a stored list since it was read. The user is shown it anew,
+// and may try again.
+inline constexpr DWORD kErrorListChanged = ERROR_RETRY;

@@ -11,12 +11,24 @@ using namespace profile_dlg;
 constexpr Prompt kDeletePrompt{ids::kDeleteProfilePrompt, ids::kProfile,
                                MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, PromptForm::Mirrored};
 
-// The commands that take the default from the button that was pressed.
-bool RestoresDefaultButton(uint16_t command)
+// The commands that act on the list or on a listed profile, with the caption of their messages. Each takes
+// the default from the button that was pressed.
+struct ListCommand {
+    uint16_t wCommand;
+    uint16_t wCaptionId;
+};
+
+constexpr ListCommand kListCommands[] = {
+    {IDOK, ids::kProfileDialogTitle}, {IDC_BUTTON_PROFILE_APPLY, ids::kProfileDialogTitle},
+    {kAdd, ids::kAddProfileTitle},    {kDelete, kDeletePrompt.wCaptionId},
+    {kEdit, ids::kEditProfileTitle},  {kImport, ids::kImportTitle},
+    {kExport, ids::kExportTitle},     {kInformation, ids::kProfileDialogTitle},
+};
+
+const ListCommand* FindListCommand(uint16_t command)
 {
-    constexpr uint16_t kCommands[] = {
-        IDOK, IDC_BUTTON_PROFILE_APPLY, kAdd, kDelete, kEdit, kImport, kExport, kInformation};
-    return std::ranges::find(kCommands, command) != std::end(kCommands);
+    const auto* found = std::ranges::find(kListCommands, command, &ListCommand::wCommand);
+    return found == std::end(kListCommands) ? nullptr : found;
 }
 
 }  // namespace
@@ -34,10 +46,12 @@ bool ApiControlSetProfil::OnCommand(WPARAM wParam)
         DisableProfileButtons();
     if ((command == kAdd || command == kEdit) && HIWORD(wParam) == BN_CLICKED)
         m_pLink->SetEditMode(command == kEdit);
-    if (RestoresDefaultButton(command))
+    const ListCommand* listCommand = FindListCommand(command);
+    if (listCommand)
         MakeOkTheDefaultButton();
 
-    RunCommand(command);
+    if (!listCommand || ShowsStoredList({m_page.hWindow, listCommand->wCaptionId}))
+        RunCommand(command);
 
     if (command != IDC_BUTTON_PROFILE_APPLY)
         UpdateButtons();

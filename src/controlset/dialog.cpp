@@ -3,6 +3,7 @@
 #include "common/system.h"
 #include "controlset/profile_control_set.h"
 #include "hostapi/control_ids.h"
+#include "hostapi/string_ids.h"
 #include "summary/display_profile.h"
 
 using namespace profile_dlg;
@@ -93,7 +94,7 @@ void ApiControlSetProfil::OnProfileMessage(UINT message, WPARAM wParam, LPARAM l
             m_dialog.drag.End();
         break;
     case WM_KEYDOWN:
-        if (wParam == kSaveListKey) {
+        if (wParam == kSaveListKey && ShowsStoredList({m_page.hWindow, ids::kProfileDialogTitle})) {
             m_pLink->SaveProfileList();
             m_dwProfilCount = m_pLink->GetProfileCount();
             UpdateButtons();

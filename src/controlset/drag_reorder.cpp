@@ -71,12 +71,13 @@ void ApiControlSetProfil::OnDragMove(LPARAM position) const
 void ApiControlSetProfil::OnEndDrag(LPARAM position)
 {
     const int target = m_dialog.drag.Drop(position);
-    if (target == ListView::kNone || ShowsSharedProfiles())
+    const CommandContext command{m_page.hWindow, ids::kProfileDialogTitle};
+    if (target == ListView::kNone || ShowsSharedProfiles() || !ShowsStoredList(command))
         return;
 
     if (MoveSelection(m_dialog.list, *m_pLink, target)) {
         m_pLink->SetAddMode(false);
-        if (SaveList({m_page.hWindow, ids::kProfileDialogTitle}))
+        if (SaveList(command))
             m_bProfilesChanged = true;
     }
     if (m_dialog.list.SelectedCount() == 0)

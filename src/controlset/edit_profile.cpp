@@ -43,6 +43,12 @@ bool ApiControlSetProfil::EditProfile(HWND parent, const char* profile, std::spa
 {
     if (load && !m_env.bLoaded && InitFromHost(link, false))
         m_pLink->SetAddMode(false);
+    // A caller's list may be older than the stored one.
+    if (load && m_pLink && m_pLink->ChangedInStore()) {
+        ReloadList();
+        TellNotStored({parent, ids::kEditProfileTitle});
+        return m_bProfilesChanged;
+    }
 
     ProfileListNode* stored = m_pLink && profile ? m_pLink->FindProfile(profile) : nullptr;
     std::ranges::fill(replacedName, 0);

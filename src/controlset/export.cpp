@@ -62,6 +62,9 @@ void ApiControlSetProfil::ExportSelectedProfiles(const wchar_t* path)
     }
     if (hasFactoryDefault && Ask(m_page.hWindow, kFactoryDefaultSelected) != IDYES)
         return;
+    // The names chosen must still be the profiles that the user saw, after the file dialog and the prompts.
+    if (!ShowsStoredList({m_page.hWindow, ids::kExportTitle}))
+        return;
 
     ManageProfile file(*m_pHost, *this, m_env.hPrinter);
     file.SetProfilesInPrinterData(!m_pLink->UsesUserStore());

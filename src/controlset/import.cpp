@@ -92,7 +92,8 @@ void ApiControlSetProfil::OnImport()
     m_dialog.bFileDialogOpen = !m_env.text.bAnsi;
     const ScopeExit endOfCommand([&] { m_dialog.bFileDialogOpen = false; });
     const std::optional<WideText> path = ChooseProfileFile(FileDialogKind::Open, ids::kImportTitle);
-    if (!path)
+    // Its names are weighed against the list that the user saw before the file dialog.
+    if (!path || !ShowsStoredList({m_page.hWindow, ids::kImportTitle}))
         return;
 
     m_bProfilesChanged = true;

@@ -1,5 +1,6 @@
 // Storing changes to the profile list, in an order that loses nothing when the store refuses a write:
 // values are stored before the list names them, and deleted only after it has stopped doing so.
+#include "common/text.h"
 #include "controlset/profile_control_set.h"
 #include "hostapi/control_ids.h"
 
@@ -34,6 +35,40 @@ void ApiControlSetProfil::ReloadList()
     m_dwProfilCount = m_pLink->GetProfileCount();
     FillProfileList();
     ClearSummary();
+}
+
+bool ApiControlSetProfil::ShowsStoredList(CommandContext command)
+{
+    if (!m_pLink->ChangedInStore())
+        return true;
+    ShowStoredListAgain();
+    TellNotStored(command);
+    return false;
+}
+
+void ApiControlSetProfil::ShowStoredListAgain()
+{
+    const ListView& list = m_dialog.list;
+    NameSlot selected[kMaxProfileRecords] = {};
+    size_t selectedCount = 0;
+    for (int item = list.NextSelected(); item != ListView::kNone && selectedCount < std::size(selected);
+         item = list.NextSelected(item))
+        CopyText(selected[selectedCount++], list.Text(item), m_env.text.uCodePage);
+    NameSlot focused = {};
+    if (const int item = list.Focused(); item != ListView::kNone)
+        CopyText(focused, list.Text(item), m_env.text.uCodePage);
+
+    m_dialog.bSummaryHeld = true;
+    ReloadList();
+    for (const NameSlot& name : std::span(selected, selectedCount)) {
+        if (const int item = list.IndexOf(name); item != ListView::kNone)
+            list.SetState(item, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    if (const int item = focused[0] ? list.IndexOf(focused) : ListView::kNone; item != ListView::kNone)
+        list.SetState(item, LVIS_FOCUSED, LVIS_FOCUSED);
+    m_dialog.bSummaryHeld = false;
+    UpdateSummary();
+    UpdateButtons();
 }
 
 // Whatever stays behind is harmless: a number is emptied again before it is handed out.
@@ -75,9 +110,12 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
     return false;
 }
 
+// A number that is free in the list read or written here is free in the stored one too, as long as nobody has
+// changed that since: otherwise emptying it could take another profile's values.
 bool ApiControlSetProfil::EnterNumberedProfile(const ProfileListRecord& record)
 {
-    return m_pLink->IsLoaded() && DeleteProfileValues(record.strProfileName, record.nProfRegNum, true) &&
+    return !m_pLink->ChangedInStore() && m_pLink->IsLoaded() &&
+           DeleteProfileValues(record.strProfileName, record.nProfRegNum, true) &&
            m_pLink->AddProfile(&record, Data().HasUserStore());
 }
 

@@ -367,6 +367,11 @@ private:
     // Leaves a refusal to its caller; once the list is stored, it finishes off a replaced profile.
     bool StoreList(CommandContext command);
     void ReloadList();
+    // False when another writer has changed the stored list since it was read or written here. It is then
+    // read and shown again, with the profiles that stay selected, and the user is told: the command that
+    // was to run on the old list does not.
+    bool ShowsStoredList(CommandContext command);
+    void ShowStoredListAgain();
 
     // edit_profile.cpp
     // Edits the focused profile and shows the outcome: the Edit command, and a double click.

@@ -52,5 +52,5 @@ void ApiControlSetProfil::TellFailure(CommandContext command, DWORD error) const
 
 void ApiControlSetProfil::TellNotStored(CommandContext command) const
 {
-    TellFailure(command, kErrorNotStored);
+    TellFailure(command, m_pLink && m_pLink->TakeOvertaken() ? kErrorListChanged : kErrorNotStored);
 }

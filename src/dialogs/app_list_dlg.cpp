@@ -94,7 +94,7 @@ bool CAppProfileDlg::Load()
     m_bPersonalMode = m_main.IsSet(main_block::kProfilesInUserStore);
 
     const bool hasUserStore = Data().HasUserStore();
-    if (!HasProfiles(hasUserStore && m_config.IsSet(config::kLockAppProfiles)))
+    if (!ReadProfiles(hasUserStore && m_config.IsSet(config::kLockAppProfiles)))
         return false;
 
     const bool readOnly = IsReadOnly();
@@ -109,10 +109,34 @@ bool CAppProfileDlg::Load()
     return true;
 }
 
-bool CAppProfileDlg::HasProfiles(bool inPrinterData) const
+bool CAppProfileDlg::ReadProfiles(bool inPrinterData)
+{
+    m_bProfilesInPrinterData = inPrinterData;
+    m_profiles = StoredProfiles();
+    return !m_profiles.empty();
+}
+
+HeapArray<ProfileListRecord> CAppProfileDlg::StoredProfiles() const
 {
     ZDPROFQVP store(*m_pHost, m_hPrinter);
-    return !(inPrinterData ? store.GetProfileListDataEx(false) : store.GetProfileListData()).empty();
+    return m_bProfilesInPrinterData ? store.GetProfileListDataEx(false) : store.GetProfileListData();
+}
+
+bool CAppProfileDlg::ChangedInStore() const
+{
+    return m_bindings.ChangedInStore(ValueStore::Choose(Data(), m_bPersonalMode)) ||
+           !std::ranges::equal(StoredProfiles().Bytes(), m_profiles.Bytes());
+}
+
+// The entry dialog offered the profiles as Load found them, and the bindings are stored whole.
+void CAppProfileDlg::OnOk()
+{
+    if (IsEditable() && ChangedInStore()) {
+        Reload();
+        ShowListChanged(ids::kAppListTitle);
+        return;
+    }
+    End(true);
 }
 
 bool CAppProfileDlg::LoadEntries(const ValueStore& store)
@@ -182,8 +206,8 @@ void CAppProfileDlg::OnCommand(int control)
     case kAdd: RunEntryDialog(nullptr); break;
     case kEdit: OnEdit(); break;
     case kDelete: OnDelete(); break;
-    case IDOK:
-    case IDCANCEL: End(control == IDOK); break;
+    case IDOK: OnOk(); break;
+    case IDCANCEL: End(false); break;
     default: break;
     }
 }

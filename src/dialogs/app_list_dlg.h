@@ -24,7 +24,12 @@ private:
 
     void OnInitDialog();
     bool Load();
-    [[nodiscard]] bool HasProfiles(bool inPrinterData) const;
+    // Reads the profiles that the bindings may name, and remembers them.
+    bool ReadProfiles(bool inPrinterData);
+    [[nodiscard]] HeapArray<ProfileListRecord> StoredProfiles() const;
+    // Another control set or program may have changed the bindings, or their profiles, since Load.
+    [[nodiscard]] bool ChangedInStore() const;
+    void OnOk();
     bool LoadEntries(const ValueStore& store);
     void SaveEntries() const;
     [[nodiscard]] bool InitColumns() const;
@@ -50,6 +55,8 @@ private:
     [[nodiscard]] const AppProfileNode* BindingAt(int row) const;
 
     AppBindingList m_bindings;
+    HeapArray<ProfileListRecord> m_profiles;  // as Load read them
+    bool m_bProfilesInPrinterData = false;
     bool m_bLoaded = false;        // m_bindings began as what is stored, so storing it loses nothing
     bool m_bPersonalMode = false;  // the profiles live in the per-user store
     LockControl m_lock;

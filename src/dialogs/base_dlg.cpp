@@ -162,6 +162,11 @@ void BaseDlg::ShowNotStored(uint16_t captionId) const
     ShowSystemError(m_text, m_language, m_hParent, kErrorNotStored, Text(captionId));
 }
 
+void BaseDlg::ShowListChanged(uint16_t captionId) const
+{
+    ShowSystemError(m_text, m_language, m_hDlg, kErrorListChanged, Text(captionId));
+}
+
 bool BaseDlg::CallBigHelp(const HELPINFO& request, uint32_t helpId) const
 {
     if (m_text.bAnsi)

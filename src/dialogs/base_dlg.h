@@ -56,6 +56,8 @@ protected:
     int ShowWideMessage(uint16_t textId, uint16_t captionId, UINT style) const;  // on every platform
     // Says that a write was refused. The window is gone by then, so its parent owns the message.
     void ShowNotStored(uint16_t captionId) const;
+    // Says that a stored list has changed since the dialog read it, and is shown anew.
+    void ShowListChanged(uint16_t captionId) const;
 
     void CallSmallHelp(HWND window, uint32_t helpId) const { m_resources.CallSmallHelp(window, helpId); }
     bool CallBigHelp(const HELPINFO& request, uint32_t helpId) const;

@@ -81,10 +81,22 @@ const AppProfileNode* AppBindingList::AddEntry(const AppProfileRecord& binding)
 
 bool AppBindingList::AddStored(const ValueStore& store, UINT codePage)
 {
-    const auto stored = ReadBindingsToChange(store, codePage);
-    return stored && std::ranges::all_of(*stored, [&](const AppProfileRecord& binding) {
-               return AddEntry(binding) != nullptr;
-           });
+    auto stored = ReadBindingsToChange(store, codePage);
+    if (!stored || !std::ranges::all_of(*stored, [&](const AppProfileRecord& binding) {
+            return AddEntry(binding) != nullptr;
+        }))
+        return false;
+    m_stored = std::move(stored);
+    m_uStoredCodePage = codePage;
+    return true;
+}
+
+bool AppBindingList::ChangedInStore(const ValueStore& store) const
+{
+    if (!m_stored)
+        return false;
+    const auto stored = ReadBindingsToChange(store, m_uStoredCodePage);
+    return !stored || !std::ranges::equal(stored->Bytes(), m_stored->Bytes());
 }
 
 bool AppBindingList::Remove(const AppProfileNode* binding)
@@ -104,6 +116,8 @@ bool AppBindingList::Equals(std::span<const AppProfileRecord> records) const
 
 bool AppBindingList::Save(const ValueStore& store, CountedList values) const
 {
+    if (ChangedInStore(store))
+        return false;
     HeapArray<AppProfileRecord> records;
     for (const AppProfileRecord& binding : m_list) {
         if (!records.Append(binding))

@@ -43,13 +43,22 @@ public:
     [[nodiscard]] bool AddStored(const ValueStore& store, UINT codePage = CP_ACP);
     // False when the list does not have it.
     bool Remove(const AppProfileNode* binding);
-    void Clear() { m_list.Reset(); }
+    void Clear()
+    {
+        m_list.Reset();
+        m_stored.reset();
+    }
 
     // Whether the list is, byte for byte, these records.
     [[nodiscard]] bool Equals(std::span<const AppProfileRecord> records) const;
-    // False leaves the stored list as it was.
+    // True when the store no longer holds the bindings that AddStored read there: another writer has been.
+    [[nodiscard]] bool ChangedInStore(const ValueStore& store) const;
+    // False leaves the stored list as it was, as it does when the bindings have changed there since
+    // AddStored.
     [[nodiscard]] bool Save(const ValueStore& store, CountedList values = kAppBindingList) const;
 
 private:
     LinkedList<AppProfileNode> m_list;
+    std::optional<HeapArray<AppProfileRecord>> m_stored;  // as AddStored read them
+    UINT m_uStoredCodePage = CP_ACP;
 };

@@ -64,27 +64,49 @@ uint32_t CProfilLinkFromToReg::GetProfileCount()
     return m_dwStoredCount;
 }
 
+CProfilLinkFromToReg::StoredRecords CProfilLinkFromToReg::ReadStored() const
+{
+    return ReadListBytes(Store(), kProfileList, sizeof(ProfileListRecord));
+}
+
+bool CProfilLinkFromToReg::ChangedInStore()
+{
+    if (!m_pData || !m_lastStored)
+        return false;
+    const StoredRecords stored = ReadStored();
+    const StoredRecords& known = *m_lastStored;
+    const bool changed = stored && known ? !std::ranges::equal(stored->Bytes(), known->Bytes())
+                                         : stored.has_value() != known.has_value();
+    m_bOvertaken |= changed;
+    return changed;
+}
+
 bool CProfilLinkFromToReg::LoadProfileList()
 {
     m_list.Reset();
+    m_lastStored.reset();
     if (!m_pData)
         return false;
 
     const ValueStore store = Store();
     m_listInUserStore = store.IsPerUser();
-    const auto records = ReadList<ProfileListRecord>(store, kProfileList);
-    if (!records) {
+    m_lastStored = ReadStored();
+    const StoredRecords& stored = *m_lastStored;
+    const auto records = HeapArray<ProfileListRecord>::FromBytes(stored ? stored->Bytes() : ByteSpan());
+    if (!stored || records.Bytes().size() != stored->size()) {
         m_bLoadFailed = store.SizeOf(kProfileList.dataName) != 0;
         return false;
     }
     m_bLoadFailed = !std::ranges::all_of(
-        *records, [&](const ProfileListRecord& record) { return AddProfile(&record, store.IsPerUser()); });
-    return !m_bLoadFailed && !records->empty();
+        records, [&](const ProfileListRecord& record) { return AddProfile(&record, store.IsPerUser()); });
+    return !m_bLoadFailed && !records.empty();
 }
 
 bool CProfilLinkFromToReg::SaveProfileList()
 {
     if (!m_pData || !IsLoaded())
+        return false;
+    if (ChangedInStore())
         return false;
 
     HeapArray<ProfileListRecord> records;
@@ -95,6 +117,7 @@ bool CProfilLinkFromToReg::SaveProfileList()
     if (!WriteList(Store(), kProfileList, records.Bytes(), records.size()))
         return false;
     m_dwStoredCount = static_cast<uint32_t>(records.size());
+    m_lastStored = ByteBuffer::FromBytes(records.Bytes());
     return true;
 }
 

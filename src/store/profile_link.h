@@ -17,7 +17,8 @@ public:
     [[nodiscard]] uint32_t StoredCount() const { return m_dwStoredCount; }
     // Always leaves a head; false when there are no records.
     bool LoadProfileList() override;
-    // Stores the records that the list holds, at most 26. False leaves the stored list as it was.
+    // Stores the records that the list holds, at most 26. False leaves the stored list as it was; so does a
+    // stored list that another writer has changed since this one last read or wrote it.
     bool SaveProfileList() override;
     void Init(PrivateDataBlockHeader* mainBlock, DEVMODEW* devMode, CApiDataManager* data,
               CApiCtrlSetCollection* collection, uint32_t codePage) override;
@@ -30,6 +31,11 @@ public:
 
     // False while records are stored that the list lacks. Their numbers then only seem to be free.
     [[nodiscard]] bool IsLoaded() const { return m_list.Head() && !m_bLoadFailed; }
+    // Other control sets and programs keep the same list. True when the stored one is no longer what this
+    // list last read or wrote, so that it must be read again before it is stored or its numbers are used.
+    bool ChangedInStore();
+    // Whether such a change has been found since the last call.
+    bool TakeOvertaken() { return std::exchange(m_bOvertaken, false); }
     [[nodiscard]] NodesAfter<ProfileListNode> Records() const { return m_list; }
     bool RemoveProfile(const char* name);
     [[nodiscard]] int32_t GetProfileIndex(const char* name) const;  // the position, or -1
@@ -69,6 +75,9 @@ public:
     bool CopyProfilesToUserStore() const;
 
 private:
+    using StoredRecords = std::optional<ByteBuffer>;  // nothing when they cannot be read
+    [[nodiscard]] StoredRecords ReadStored() const;
+
     bool WriteBackup(const char* name, ByteSpan devMode) const;
     [[nodiscard]] ValueStore Store() const;
 
@@ -78,6 +87,9 @@ private:
     LinkedList<ProfileListNode> m_list;
     uint32_t m_dwStoredCount = 0;
     bool m_bLoadFailed = false;  // records are stored that the list lacks, so saving would lose them
+    // The stored records as last read or written, unknown until then.
+    std::optional<StoredRecords> m_lastStored;
+    bool m_bOvertaken = false;
     bool m_bFollowDevMode = false;
     // The store of the list loaded or chosen. An apply may change the main block under it, but not where the
     // list is.

@@ -40,14 +40,6 @@ struct ApplyFixture : CommandFixture {
     }
 };
 
-std::wstring SystemText(DWORD error)
-{
-    wchar_t text[200] = L"";
-    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 200,
-                   nullptr);
-    return text;
-}
-
 std::string Unscrambled(const Bytes& block)
 {
     REQUIRE(block.size() == 65);
@@ -130,7 +122,7 @@ TEST_CASE("a profile whose device mode cannot be used is not applied in part, an
                 dialog.Item(button).Click();
                 const ui::Message told = ui::AnswerMessage(IDOK);
                 CHECK(told.caption == f.host.String(8524));
-                CHECK(told.text == SystemText(ERROR_CANTREAD));
+                CHECK(Mentions(told, SystemText(ERROR_CANTREAD)));
                 CHECK(dialog.IsOpen());
                 CHECK(dialog.Item(kApply).IsEnabled());
                 CHECK(ToBytes(f.host.devMode) == current);

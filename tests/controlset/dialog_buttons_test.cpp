@@ -271,10 +271,11 @@ TEST_CASE_FIXTURE(Fixture, "key code 7 saves the list")
 {
     Seed({"Draft"});
     Open([&](const Dialog& dialog) {
-        Seed({});
+        PrinterData().Delete("QvProfileCount");
         dialog.Send(WM_KEYDOWN, 8);
-        CHECK(PrinterData().Profiles().size() == 1);
+        CHECK_FALSE(PrinterData().Has("QvProfileCount"));
         dialog.Send(WM_KEYDOWN, 7);
+        CHECK(PrinterData().GetDword("QvProfileCount") == 2);
         CHECK(PrinterData().ProfileNames() == Names{"Factory Default", "Draft"});
     });
 }

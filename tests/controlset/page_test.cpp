@@ -6,32 +6,6 @@ using namespace profile_window;
 
 namespace {
 
-struct PageFixture : Fixture {
-    PageFixture()
-    {
-        pages->SetUIManager(&host);
-        pages->SetDataManager(&host);
-    }
-
-    Dialog CreatePage()
-    {
-        HWND window = nullptr;
-        const auto wide =
-            SUBSTITUTE(CreateDialogParamW, [&](auto real, auto... all) { return window = real(all...); });
-        const auto ansi =
-            SUBSTITUTE(CreateDialogParamA, [&](auto real, auto... all) { return window = real(all...); });
-        CHECK(page->CreatePageWindow(&size) == &size);
-        REQUIRE(window);
-        ShowWindow(window, SW_SHOW);
-        return Dialog(ui::Window(window));
-    }
-
-    refhost::ModuleObject<CApiCtrlSetCollection> pages =
-        Module().Create<CApiCtrlSetCollection>("CControlSetProfil");
-    CApiControlSet* page = pages->GetControlSet(0, 0x10000);
-    SIZE size{};
-};
-
 // Files in the system folder whose names start with a word of their own.
 struct AnsiFixture : PageFixture {
     AnsiFixture()

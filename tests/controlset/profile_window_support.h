@@ -97,6 +97,38 @@ struct Fixture : HostFixture {
     }
 };
 
+// A settings page of a collection of its own, as the host's property sheet holds it.
+struct Page {
+    explicit Page(refhost::ReferenceHost& host)
+    {
+        pages->SetUIManager(&host);
+        pages->SetDataManager(&host);
+    }
+
+    // Its window, shown.
+    Dialog CreatePage()
+    {
+        HWND window = nullptr;
+        const auto wide =
+            SUBSTITUTE(CreateDialogParamW, [&](auto real, auto... all) { return window = real(all...); });
+        const auto ansi =
+            SUBSTITUTE(CreateDialogParamA, [&](auto real, auto... all) { return window = real(all...); });
+        CHECK(page->CreatePageWindow(&size) == &size);
+        REQUIRE(window);
+        ShowWindow(window, SW_SHOW);
+        return Dialog(ui::Window(window));
+    }
+
+    refhost::ModuleObject<CApiCtrlSetCollection> pages =
+        Module().Create<CApiCtrlSetCollection>("CControlSetProfil");
+    CApiControlSet* page = pages->GetControlSet(0, 0x10000);
+    SIZE size{};
+};
+
+struct PageFixture : Fixture, Page {
+    PageFixture() : Page(host) {}
+};
+
 // Keeps a dialog's commands from it, and lists them.
 class CommandSpy {
 public:

@@ -134,18 +134,6 @@ Names ValueNames(const StoredProfile& profile)
     return names;
 }
 
-bool Mentions(const ui::Message& message, const std::wstring& text)
-{
-    return message.text.find(text) != std::wstring::npos;
-}
-
-std::wstring SystemText(DWORD error)
-{
-    wchar_t text[200] = {};
-    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, error, 0, text, 200, nullptr);
-    return {text, std::wcscspn(text, L"\r\n")};
-}
-
 }  // namespace
 
 TEST_CASE_FIXTURE(Printer, "a hand-made file becomes profiles with their settings and values")

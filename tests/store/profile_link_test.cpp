@@ -27,6 +27,18 @@ struct LinkFixture : HostFixture {
     CProfilLinkFromToReg link;
 };
 
+// The count is there, but reading it is refused.
+Substitution UnreadableCount()
+{
+    return SUBSTITUTE(GetPrinterDataA,
+                      [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data, DWORD room,
+                         DWORD* needed) -> DWORD {
+                          if (data && name == "QvProfileCount"s)
+                              return ERROR_ACCESS_DENIED;
+                          return real(printer, name, type, data, room, needed);
+                      });
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(LinkFixture, "a save stores the records that the list holds, whatever the modes say")
@@ -192,13 +204,7 @@ TEST_CASE_FIXTURE(LinkFixture, "a list that has lost its count gets it back at t
 TEST_CASE_FIXTURE(LinkFixture, "a count that is there but cannot be read is not a lost one")
 {
     const auto before = PrinterData().Snapshot();
-    const auto unreadable = SUBSTITUTE(GetPrinterDataA,
-                                       [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data,
-                                          DWORD room, DWORD* needed) -> DWORD {
-                                           if (data && name == "QvProfileCount"s)
-                                               return ERROR_ACCESS_DENIED;
-                                           return real(printer, name, type, data, room, needed);
-                                       });
+    const auto unreadable = UnreadableCount();
     CHECK_FALSE(Load());
     CHECK(link.GetProfileCount() == 0);
     CHECK_FALSE(link.SaveProfileList());
@@ -228,4 +234,74 @@ TEST_CASE_FIXTURE(LinkFixture, "the list backs up a device mode and hands the pr
     CHECK(link.CopyProfilesToUserStore());
     CHECK(UserValues().Names("QVP_") == Names{"QVP_0010", "QVP_0010_Default DevMode"});
     CHECK(UserValues().ProfileNames() == Names{"Factory Default", "Ten"});
+}
+
+// Other control sets and programs keep the same list, and may have changed it since this one read it.
+TEST_CASE("a save does not write over a list that another writer has changed since it was read")
+{
+    using Change = std::function<void(const StoredValues&)>;
+    const std::pair<std::string, Change> changes[] = {
+        {"a record added",
+         [](const StoredValues& store) {
+             store.Set("QvProfileData", store.Get("QvProfileData") + ProfileRecordBytes({"S", 4}));
+             store.SetDword("QvProfileCount", 4);
+         }},
+        {"the count lowered alone", [](const StoredValues& store) { store.SetDword("QvProfileCount", 2); }},
+        {"a name changed in place",
+         [](const StoredValues& store) {
+             Bytes data = store.Get("QvProfileData");
+             PokeText(data, 556, "q");
+             store.Set("QvProfileData", data);
+         }},
+        {"the list deleted",
+         [](const StoredValues& store) {
+             store.Delete("QvProfileCount");
+             store.Delete("QvProfileData");
+         }},
+    };
+    for (const bool userStore : {false, true}) {
+        for (const auto& [name, change] : changes) {
+            CAPTURE(userStore);
+            CAPTURE(name);
+            LinkFixture f;
+            if (userStore) {
+                f.KeepProfilesInUserStore();
+                f.UserValues().SeedProfiles(f.PrinterData().Profiles());
+            }
+            const StoredValues store = userStore ? f.UserValues() : f.PrinterData();
+            REQUIRE(f.Load());
+            change(store);
+            const auto changed = store.Snapshot();
+            CHECK(f.link.ChangedInStore());
+            f.Add("T");
+            CHECK_FALSE(f.link.SaveProfileList());
+            CHECK(f.link.TakeOvertaken());
+            CHECK_FALSE(f.link.TakeOvertaken());
+            CHECK(store.Snapshot() == changed);
+
+            f.link.LoadProfileList();
+            CHECK_FALSE(f.link.ChangedInStore());
+            f.Add("T");
+            CHECK(f.link.SaveProfileList());
+            CHECK(store.ProfileNames().back() == "T");
+            // Its own save is no change, and the same bytes written again are none either.
+            store.Set("QvProfileData", store.Get("QvProfileData"));
+            CHECK_FALSE(f.link.ChangedInStore());
+            CHECK(f.link.SaveProfileList());
+            CHECK_FALSE(f.link.TakeOvertaken());
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(LinkFixture,
+                  "a list that can no longer be read has changed, and one that never could has not")
+{
+    REQUIRE(Load());
+    {
+        const auto unreadable = UnreadableCount();
+        CHECK(link.ChangedInStore());
+        CHECK_FALSE(Load());
+        CHECK_FALSE(link.ChangedInStore());
+    }
+    CHECK(link.ChangedInStore());
 }

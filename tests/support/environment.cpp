@@ -211,6 +211,18 @@ std::vector<std::string> TempFolder::FileNames() const
     return names;
 }
 
+std::wstring SystemText(DWORD error)
+{
+    wchar_t text[200] = {};
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, error, 0, text, 200, nullptr);
+    return {text, std::wcscspn(text, L"\r\n")};
+}
+
+bool Mentions(const ui::Message& message, const std::wstring& text)
+{
+    return message.text.find(text) != std::wstring::npos;
+}
+
 Bytes LoadFile(const std::filesystem::path& file)
 {
     Bytes bytes(file_size(file));

@@ -73,6 +73,10 @@ private:
     std::filesystem::path m_path;
 };
 
+// The system's words for an error, up to the end of their first line.
+std::wstring SystemText(DWORD error);
+bool Mentions(const ui::Message& message, const std::wstring& text);
+
 Bytes LoadFile(const std::filesystem::path& file);
 void SaveFile(const std::filesystem::path& file, const Bytes& bytes);
 

@@ -1,0 +1,304 @@
+// The list that a dialog or page shows, beside the same stored list in other control sets and programs, which
+// may change it at any time: a page lives as long as the host's property sheet.
+#include "controlset/commands_support.h"
+#include "controlset/profile_window_support.h"
+#include "dialogs/bindings_support.h"
+#include "support/profile_file_bytes.h"
+
+using namespace profile_window;
+using namespace bindings_support;
+using command_tests::EnterName;
+
+namespace {
+
+// Draft at 1 and Photo at 2, in the printer data.
+struct SharedList : PageFixture {
+    SharedList() { Seed({"Draft", "Photo"}); }
+
+    // A profile that another program stores.
+    [[nodiscard]] StoredProfile Other(uint32_t number) const
+    {
+        return {
+            "Other", number, {{"Default DevMode", WithCopies(200 + number)}, {"ZdOther", TextBytes("own")}}};
+    }
+
+    // Stores the list as another program would, with each profile's values.
+    [[nodiscard]] std::vector<StoredProfile> StoreElsewhere(const std::vector<StoredProfile>& profiles) const
+    {
+        PrinterData().SeedProfiles(profiles);
+        return PrinterData().Profiles();
+    }
+
+    // Draft, Photo, and Other at 3.
+    [[nodiscard]] std::vector<StoredProfile> AddOther() const
+    {
+        std::vector<StoredProfile> profiles = Profiles({"Draft", "Photo"});
+        profiles.push_back(Other(3));
+        return StoreElsewhere(profiles);
+    }
+
+    // Photo gone, and Other at its number.
+    [[nodiscard]] std::vector<StoredProfile> ReplacePhoto() const
+    {
+        std::vector<StoredProfile> profiles = Profiles({"Draft"});
+        profiles.push_back(Other(2));
+        return StoreElsewhere(profiles);
+    }
+};
+
+// The one message that tells of a list that has changed since it was read.
+void CheckToldOfChange()
+{
+    REQUIRE(ui::MessageIsUp());
+    CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_RETRY)));
+    CHECK_FALSE(ui::MessageIsUp());
+}
+
+// The add dialog is in front. Something happens meanwhile; then the profile is named.
+void NameAfter(const std::function<void()>& meanwhile, const std::wstring& name)
+{
+    ui::WaitForDialog(1038);
+    meanwhile();
+    EnterName(name);
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(SharedList, "a page that comes back shows what other control sets stored meanwhile")
+{
+    bool adds = false;
+    SUBCASE("and deletes from it") {}
+    SUBCASE("and adds to it")
+    {
+        adds = true;
+    }
+    std::vector<StoredProfile> saved;
+    ui::Drive([] {},
+              [&] {
+                  const Dialog dialog = CreatePage();
+                  page->Activate(0);
+                  page->Deactivate();
+                  ui::Perform([&] { CHECK(Module().RunSaveAsProfile(nullptr, &host, nullptr) == 1); });
+                  EnterName(L"New");
+                  saved = PrinterData().Profiles();
+                  REQUIRE(saved.size() == 4);
+                  REQUIRE(saved[3].number == 3);
+                  SeedBindings(PrinterData(), {{"Editor", "edit.exe", "New", 3, ""}});
+
+                  page->Activate(0);
+                  CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"New"});
+                  CHECK_FALSE(ui::MessageIsUp());
+                  if (adds) {
+                      dialog.Item(106).Click();
+                      EnterName(L"Added");
+                  } else {
+                      dialog.list.Select(L"Photo");
+                      dialog.Item(107).Click();
+                      ui::AnswerMessage(IDYES);
+                  }
+                  CHECK_FALSE(ui::MessageIsUp());
+              });
+
+    const std::vector<StoredProfile> stored = PrinterData().Profiles();
+    if (adds) {
+        REQUIRE(stored.size() == 5);
+        CHECK(std::vector(stored.begin(), stored.begin() + 4) == saved);
+        CHECK(stored[4].name == "Added");
+        CHECK(stored[4].number == 4);
+    } else {
+        CHECK(stored == std::vector{saved[0], saved[1], saved[3]});
+        CHECK(PrinterData().Names("QVP_0002").empty());
+    }
+    CHECK(BoundNumbers(PrinterData()) == std::map<std::string, uint32_t>{{"Editor", 3}});
+}
+
+TEST_CASE_FIXTURE(SharedList, "two pages of one printer each add a profile of their own")
+{
+    Page second(host);
+    std::vector<StoredProfile> afterFirst;
+    ui::Drive([] {},
+              [&] {
+                  const Dialog one = CreatePage();
+                  const Dialog two = second.CreatePage();
+                  one.Item(106).Click();
+                  EnterName(L"X");
+                  afterFirst = PrinterData().Profiles();
+
+                  two.Item(106).Click();
+                  CheckToldOfChange();
+                  CHECK(two.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"X"});
+                  two.Item(106).Click();
+                  EnterName(L"Y");
+              });
+    const std::vector<StoredProfile> stored = PrinterData().Profiles();
+    REQUIRE(stored.size() == 5);
+    CHECK(std::vector(stored.begin(), stored.begin() + 4) == afterFirst);
+    CHECK(stored[4].name == "Y");
+    CHECK(stored[4].number == 4);
+}
+
+TEST_CASE_FIXTURE(SharedList,
+                  "a profile stored elsewhere while the add dialog is open keeps its number and values")
+{
+    bool onPage = true;
+    SUBCASE("the page's Add") {}
+    SUBCASE("RunSaveAsProfile")
+    {
+        onPage = false;
+    }
+    std::vector<StoredProfile> changed;
+    ui::Drive([] {},
+              [&] {
+                  std::optional<Dialog> dialog;
+                  if (onPage) {
+                      dialog = CreatePage();
+                      dialog->Item(106).Click();
+                  } else {
+                      ui::Perform([&] { CHECK(Module().RunSaveAsProfile(nullptr, &host, nullptr) == 0); });
+                  }
+                  NameAfter([&] { changed = AddOther(); }, L"New");
+                  CheckToldOfChange();
+                  if (dialog)
+                      CHECK(dialog->list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+              });
+    CHECK(PrinterData().Profiles() == changed);
+    CHECK(PrinterData().Names("QVP_0004").empty());
+}
+
+TEST_CASE_FIXTURE(
+    SharedList, "a profile deleted elsewhere while the delete prompt is open leaves its number's new values")
+{
+    std::vector<StoredProfile> changed;
+    ui::Drive([] {},
+              [&] {
+                  const Dialog dialog = CreatePage();
+                  dialog.list.Select(L"Photo");
+                  dialog.Item(107).Click();
+                  changed = ReplacePhoto();
+                  ui::AnswerMessage(IDYES);
+                  CheckToldOfChange();
+                  CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Other"});
+              });
+    CHECK(PrinterData().Profiles() == changed);
+}
+
+// Each command that acts on the list or on a listed profile, once the stored list has gained a profile.
+TEST_CASE_FIXTURE(SharedList,
+                  "a command on a list changed since it was read shows the new list instead of running")
+{
+    using Command = std::function<void(const Dialog&)>;
+    const auto click = [](int id) { return [id](const Dialog& dialog) { dialog.Item(id).Click(); }; };
+    const std::pair<std::string, Command> commands[] = {
+        {"Add", click(106)},
+        {"Delete", click(107)},
+        {"Edit", [](const Dialog& dialog) { dialog.Send(WM_COMMAND, 108); }},
+        {"Import", click(109)},
+        {"Apply", click(110)},
+        {"OK", click(IDOK)},
+        {"Export", click(111)},
+        {"Information", click(113)},
+        {"a drag",
+         [](const Dialog& dialog) {
+             BeginDrag(dialog, {2});
+             DropOn(dialog, 0);
+         }},
+        {"key code 7", [](const Dialog& dialog) { dialog.Send(WM_KEYDOWN, 7); }},
+    };
+    for (const auto& [name, command] : commands) {
+        CAPTURE(name);
+        Seed({"Draft", "Photo"});
+        const short copies = host.devMode.dmCopies;
+        std::vector<StoredProfile> changed;
+        Open([&](const Dialog& dialog) {
+            dialog.list.Select(L"Photo");
+            changed = AddOther();
+            command(dialog);
+            CheckToldOfChange();
+            CHECK(dialog.IsOpen());
+            CHECK(dialog.IsEnabled());
+            CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+            CHECK(dialog.list.Selection() == std::vector{2});
+        });
+        CHECK(PrinterData().Profiles() == changed);
+        CHECK(host.devMode.dmCopies == copies);
+    }
+}
+
+TEST_CASE_FIXTURE(SharedList,
+                  "a list changed while a file dialog is open is shown again before the file is used")
+{
+    const TempFolder folder;
+    SaveFile(folder / "in.qvp", qvp::File({{"A"}}));
+    for (const int command : {109, 111}) {
+        CAPTURE(command);
+        Seed({"Draft", "Photo"});
+        std::vector<StoredProfile> changed;
+        Open([&](const Dialog& dialog) {
+            dialog.list.Select(L"Photo");
+            dialog.Item(command).Click();
+            ui::WaitForFileDialog();
+            changed = AddOther();
+            ui::ChooseFile(folder / (command == 109 ? "in.qvp" : "out.qvp"));
+            CheckToldOfChange();
+            CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+        });
+        CHECK(PrinterData().Profiles() == changed);
+        CHECK(folder.FileNames() == std::vector<std::string>{"in.qvp"});
+    }
+}
+
+TEST_CASE_FIXTURE(SharedList, "EditProfileDialog reads again a caller's list that the store has left behind")
+{
+    const auto link = Module().Create<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+    link->Init(Main(), &host.devMode, &host, nullptr, 0);
+    link->LoadProfileList();
+    const std::vector<StoredProfile> changed = AddOther();
+    char replaced[32] = {};
+    int result = -1;
+    ui::Drive([&] { result = Module().EditProfileDialog(nullptr, &host, link.get(), "Draft", replaced, 32); },
+              CheckToldOfChange);
+    CHECK(result == 0);
+    CHECK(link->FindProfile("Other"));
+    CHECK(PrinterData().Profiles() == changed);
+}
+
+// The applications dialog writes its bindings whole. Where they, or the profiles they name, have changed
+// since it read them, its OK shows them again and writes nothing; the next OK stores what it shows.
+TEST_CASE_FIXTURE(BindingsFixture,
+                  "the applications dialog writes nothing over bindings or profiles changed since")
+{
+    const StoredValues store = PrinterData();
+    SeedBindings(store, {kEditor});
+    std::function<void()> change;
+    Bindings expected;
+    Texts shown;
+    SUBCASE("a binding added elsewhere")
+    {
+        change = [&] { SeedBindings(store, {kEditor, kViewer}); };
+        expected = {kEditor, kViewer};
+        shown = {L"Editor", L"Viewer"};
+    }
+    SUBCASE("a profile deleted elsewhere, and its number given to another")
+    {
+        change = [&] {
+            std::vector<StoredProfile> profiles = Profiles();
+            profiles[2].name = "Other";
+            store.SeedProfiles(profiles);
+        };
+        expected = {kEditor};
+        shown = {L"Editor"};
+    }
+    InList([&](const ui::Window& list) {
+        list.Item(106).Click();
+        change();
+        EnterBinding(L"Mailer", L"mail.exe", L"Photo");
+        list.Item(IDOK).Click();
+        CheckToldOfChange();
+        REQUIRE(list.IsOpen());
+        CHECK(ui::ListView(list.Item(1068)).Column() == shown);
+        CheckStored(store, expected);
+        list.Item(IDOK).Click();
+        CHECK_FALSE(list.IsOpen());
+    });
+    CheckStored(store, expected);
+}
