@@ -218,6 +218,7 @@ TEST_CASE_FIXTURE(SharedList,
             CHECK(dialog.IsEnabled());
             CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
             CHECK(dialog.list.Selection() == std::vector{2});
+            CHECK(dialog.list.Ask(LVM_GETNEXTITEM, -1, LVNI_FOCUSED) == 2);
         });
         CHECK(PrinterData().Profiles() == changed);
         CHECK(host.devMode.dmCopies == copies);
@@ -241,10 +242,27 @@ TEST_CASE_FIXTURE(SharedList,
             ui::ChooseFile(folder / (command == 109 ? "in.qvp" : "out.qvp"));
             CheckToldOfChange();
             CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+            CHECK(dialog.list.Selection() == std::vector{2});
         });
         CHECK(PrinterData().Profiles() == changed);
         CHECK(folder.FileNames() == std::vector<std::string>{"in.qvp"});
     }
+}
+
+TEST_CASE_FIXTURE(SharedList,
+                  "a page that has caught up with the store on its return tells a refused write as one")
+{
+    ui::Drive([] {},
+              [&] {
+                  const Dialog dialog = CreatePage();
+                  (void)AddOther();
+                  page->Activate(0);
+                  host.RefuseWritesFrom(1);
+                  dialog.list.Select(L"Photo");
+                  dialog.Item(107).Click();
+                  ui::AnswerMessage(IDYES);
+                  CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+              });
 }
 
 TEST_CASE_FIXTURE(SharedList, "EditProfileDialog reads again a caller's list that the store has left behind")
