@@ -219,6 +219,39 @@ TEST_CASE("an export measures the profiles shown against the defaults of their o
     CHECK(Peek16(elsewhere.PrinterData().Get("QVP_0001_Default DevMode").data(), 86) == 55);
 }
 
+// An imported entry is laid over the factory default of the store whose list takes it. Here the printer's
+// default prints 55 copies, and the user's, like the entry, says nothing of them. The printer's list takes no
+// import on a host with a per-user store.
+TEST_CASE_FIXTURE(TwoStores, "an import into the user's list builds on the user's defaults")
+{
+    bool applied = false;
+    SUBCASE("switched to while the device mode names the printer's store") {}
+    SUBCASE("after its factory default has cleared the byte")
+    {
+        KeepProfilesInUserStore();
+        applied = true;
+    }
+    PrinterData().SeedProfiles({{"Factory Default", 0, {{"Default DevMode", WithCopies(55)}}}});
+    UserValues().SeedProfiles({FactoryDefault()});
+    const TempFolder folder;
+    SaveFile(folder / "a.qvp", qvp::File({{"A"}}));
+    Open([&](const Dialog& dialog) {
+        if (applied) {
+            dialog.list.Select(L"Factory Default");
+            dialog.Item(110).Click();
+            REQUIRE(Peek8(Main(), 4635) == 0);
+        } else {
+            dialog.Send(WM_COMMAND, 1017);
+        }
+        REQUIRE(dialog.Item(1010).Text() == host.String(3502));
+        dialog.Item(109).Click();
+        ui::ChooseFile(folder / "a.qvp");
+        CHECK(DismissMessages() == 0);
+    });
+    REQUIRE(UserValues().ProfileNames() == Names{"Factory Default", "A"});
+    CHECK(Peek16(UserValues().Get("QVP_0001_Default DevMode").data(), 86) == 1);
+}
+
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
 {
     Open([](const Dialog& dialog) {
