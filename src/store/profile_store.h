@@ -61,6 +61,8 @@ public:
     // Overrules what the device mode said at set-up, for the profiles' numbers and values and so for the
     // defaults that their device modes differ from.
     void SetProfilesInPrinterData(bool inPrinterData);
+    // Reads the default device mode again, for a store that is kept while the factory default may change.
+    void ReloadDefaultDevMode() { SetupDefaultDevMode(); }
 
     // The printer's driver data, by the storage rule (printer_data.cpp). Sizes are 0 for an absent value.
 

@@ -17,6 +17,14 @@ struct TwoStores : Fixture {
     }
 };
 
+// The labels of a summary's changed settings, which follow the header of their group.
+Texts ChangedSettings(const ui::ListView& summary, const std::wstring& header)
+{
+    const Texts labels = summary.Column(0);
+    const auto start = std::ranges::find(labels, L"[" + header + L"]");
+    return start == labels.end() ? Texts{} : Texts(start + 1, labels.end());
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(TwoStores, "list, summary and applied values all come from the store that is shown")
@@ -250,6 +258,66 @@ TEST_CASE_FIXTURE(TwoStores, "an import into the user's list builds on the user'
     });
     REQUIRE(UserValues().ProfileNames() == Names{"Factory Default", "A"});
     CHECK(Peek16(UserValues().Get("QVP_0001_Default DevMode").data(), 86) == 1);
+}
+
+// A summary shows what a profile changes against the factory default of the store that its list comes from,
+// whichever store the device mode names. Here the other store's default prints 55 copies, and the profile
+// shown and its own store's default print 1.
+TEST_CASE("a summary measures a profile against the defaults of the store that its list comes from")
+{
+    const struct {
+        std::string name;
+        bool userShown;
+        const wchar_t* applied;  // before the summary, else the dialog is switched to the list
+    } roads[] = {
+        {"the user's list, switched to", true, nullptr},
+        {"the user's list, after its factory default has cleared the byte", true, L"Factory Default"},
+        {"the printer's list, switched to", false, nullptr},
+        {"the printer's list, after a profile of it has set the byte", false, L"Personal"},
+    };
+    for (const auto& road : roads) {
+        INFO(road.name);
+        TwoStores f;
+        const StoredValues shown = road.userShown ? f.UserValues() : f.PrinterData();
+        const StoredValues other = road.userShown ? f.PrinterData() : f.UserValues();
+        DeviceMode personal = f.host.factoryDefault;
+        Poke8(refhost::FindBlock(&personal, 1), 4635, 1);
+        shown.SeedProfiles({f.FactoryDefault(),
+                            {"Mine", 1, {{"Default DevMode", f.WithCopies(1)}}},
+                            {"Personal", 2, {{"Default DevMode", ToBytes(personal)}}}});
+        other.SeedProfiles({{"Factory Default", 0, {{"Default DevMode", f.WithCopies(55)}}}});
+        // The list shown is the one that the device mode names, until the switch or the apply.
+        if (road.userShown == (road.applied != nullptr))
+            Poke8(f.Main(), 4635, 1);
+        const Texts nothing{f.host.String(1944)};
+        const std::wstring changes = f.host.String(8582);
+
+        f.Open([&](const Dialog& dialog) {
+            if (road.applied) {
+                dialog.list.Select(road.applied);
+                dialog.Item(110).Click();
+            } else {
+                dialog.Send(WM_COMMAND, road.userShown ? 1017 : 1016);
+            }
+            REQUIRE(Peek8(f.Main(), 4635) == (road.userShown ? 0 : 1));
+            REQUIRE(dialog.Item(1010).Text() == f.host.String(road.userShown ? 3502 : 3501));
+
+            dialog.list.Select(L"Mine");
+            CHECK(ChangedSettings(dialog.summary, changes) == nothing);
+            dialog.Item(113).Click();
+            const ui::Window information = ui::WaitForDialog(1038);
+            CHECK(ChangedSettings(ui::ListView(information.Item(1074)), changes) == nothing);
+            information.Send(WM_COMMAND, IDCANCEL);
+
+            if (!road.userShown)
+                return;  // the printer's list takes no new profile
+            // The current settings, which print 1 copy, are what a new profile would hold.
+            dialog.Item(106).Click();
+            const ui::Window add = ui::WaitForDialog(1038);
+            CHECK(ChangedSettings(ui::ListView(add.Item(1074)), changes) == nothing);
+            add.Send(WM_COMMAND, IDCANCEL);
+        });
+    }
 }
 
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
