@@ -137,12 +137,16 @@ void CDisplayProfile::UpdateListView(HWND list, const char* profile, uint32_t nu
     const ShownDevMode shown = LoadDevMode(*this, data, profile, number, "CDisplayProfile::UpdateListView()");
     if (!shown.view)
         return;
-    // Only a stored profile comes with a comment, if an empty one.
+    const Comparison settings(*m_pHost, shown.view, store ? store->DefaultDevMode() : DevModeView());
+    // Only a stored profile comes with a comment, if an empty one. Its own colour data are among its values,
+    // in the store that it was read from, whatever its device mode names; the current ones are read from the
+    // store that the device mode shown names.
     StoredName colorDataName = ProfileValueName(number, kColorDataValue);
     if (!comment)
         CopyText(colorDataName, kColorDataValue);
-    AddFullSummary(rows, Comparison(*m_pHost, shown.view, store ? store->DefaultDevMode() : DevModeView()),
-                   colorDataName, reduced);
+    const bool colorDataPerUser =
+        (comment && store) ? store->UsesUserStore() : settings.main.IsSet(main_block::kProfilesInUserStore);
+    AddFullSummary(rows, settings, {colorDataName, ValueStore::Choose(data, colorDataPerUser)}, reduced);
 
     ListView(list).SetState(0, LVIS_FOCUSED, LVIS_FOCUSED);
 }

@@ -320,6 +320,61 @@ TEST_CASE("a summary measures a profile against the defaults of the store that i
     }
 }
 
+// A profile's saved colour adjustment is one of its values, in the store that it was read from. Its device
+// mode may name the other store, which numbers its profiles from 1 too: the user's adjustment is 3 ("Cool"),
+// the printer's 2 ("Neutral"). The editor's summary, which has no comment, shows the current adjustment of
+// the store that the device mode names: the printer's is 1 ("Warm"), and the user's has none.
+TEST_CASE("a summary reads a profile's saved colour adjustment from the store that the profile comes from")
+{
+    const struct {
+        std::string name;
+        bool userShown;
+        bool switched;  // else the device mode names the list shown
+    } roads[] = {
+        {"the user's list, switched to", true, true},
+        {"the user's list", true, false},
+        {"the printer's list, switched to", false, true},
+        {"the printer's list", false, false},
+    };
+    for (const auto& road : roads) {
+        INFO(road.name);
+        TwoStores f;
+        const StoredValues shown = road.userShown ? f.UserValues() : f.PrinterData();
+        const StoredValues other = road.userShown ? f.PrinterData() : f.UserValues();
+        const auto colorData = [](uint32_t adjustment) { return Dword(adjustment) + Dword(0) + Bytes(1720); };
+        DeviceMode captured = f.host.factoryDefault;
+        Poke8(refhost::FindBlock(&captured, 1), 4635, road.userShown ? 0 : 1);
+        shown.SeedProfiles({f.FactoryDefault(),
+                            {"Mine",
+                             1,
+                             {{"Default DevMode", ToBytes(captured)},
+                              {"QVColorData2", colorData(road.userShown ? 3 : 2)}}}});
+        other.SeedProfiles(
+            {f.FactoryDefault(), {"Other", 1, {{"QVColorData2", colorData(road.userShown ? 2 : 3)}}}});
+        f.PrinterData().Set("QVColorData2", colorData(1));
+        if (road.userShown != road.switched)
+            Poke8(f.Main(), 4635, 1);
+
+        f.Open([&](const Dialog& dialog) {
+            if (road.switched)
+                dialog.Send(WM_COMMAND, road.userShown ? 1017 : 1016);
+            REQUIRE(dialog.Item(1010).Text() == f.host.String(road.userShown ? 3502 : 3501));
+            dialog.list.Select(L"Mine");
+            CHECK(dialog.SummaryShows(f.host.String(road.userShown ? 6462 : 6461)));
+            CHECK_FALSE(dialog.SummaryShows(f.host.String(road.userShown ? 6461 : 6462)));
+
+            if (!road.userShown)
+                return;  // the printer's list has no editor
+            dialog.list.Select(L"Factory Default");
+            dialog.Item(108).Click();
+            const ui::Window editor = ui::WaitForDialog(1038);
+            const Texts values = ui::ListView(editor.Item(1074)).Column(1);
+            CHECK(std::ranges::count(values, f.host.String(6460)) == 1);
+            editor.Send(WM_COMMAND, IDCANCEL);
+        });
+    }
+}
+
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
 {
     Open([](const Dialog& dialog) {
