@@ -106,6 +106,8 @@ void ApiControlSetProfil::OnImport()
 bool ApiControlSetProfil::ImportProfileFile(const wchar_t* path)
 {
     ManageProfile file(*m_pHost, *this, m_env.hPrinter);
+    // The entries go to the list shown, so they are laid over its store's factory default.
+    file.SetProfilesInPrinterData(!m_pLink->UsesUserStore());
     if (!file.OpenProfile(path, ZDPROFQVP::kReadFile)) {
         TellFailure({m_page.hWindow, ids::kImportTitle}, file.FileError());
         return false;

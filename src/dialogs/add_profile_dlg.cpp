@@ -199,14 +199,15 @@ void CAddProfileDlg::FillSummary()
     if (!m_summary.InitColumns(list))
         return;
 
+    // A profile's number, and the defaults that it is measured against, mean something only in the store that
+    // its list came from. A new profile goes to that list too.
+    if (ZDPROFQVP* store = m_summary.GetProfileStore())
+        store->SetProfilesInPrinterData(!m_pList->UsesUserStore());
     const char* name = nullptr;
     uint32_t number = 0;
     if (m_pSummaryRecord) {
         name = m_pSummaryRecord->strProfileName;
         number = m_pSummaryRecord->nProfRegNum;
-        // A profile's number means something only in the store that its list came from.
-        if (ZDPROFQVP* store = m_summary.GetProfileStore())
-            store->SetProfilesInPrinterData(!m_pList->UsesUserStore());
     }
     const char* comment = IsSummaryOnly() ? m_pProfile->strProfileInfo : nullptr;
     const bool reduced = IsSummaryOnly() && m_main.IsSet(main_block::kFactoryDefaultSelected);

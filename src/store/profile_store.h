@@ -61,6 +61,10 @@ public:
     // Overrules what the device mode said at set-up, for the profiles' numbers and values and so for the
     // defaults that their device modes differ from.
     void SetProfilesInPrinterData(bool inPrinterData);
+    // Reads the default device mode again, for a store that is kept while the factory default may change.
+    void ReloadDefaultDevMode() { SetupDefaultDevMode(); }
+    // Whether the profiles' list and values are read from the host's per-user store.
+    [[nodiscard]] bool UsesUserStore() const;
 
     // The printer's driver data, by the storage rule (printer_data.cpp). Sizes are 0 for an absent value.
 
@@ -204,7 +208,6 @@ private:
     const wchar_t* PrinterKeyName();
     [[nodiscard]] PrinterAccess AccessPrinter(ACCESS_MASK rights = 0) const;
 
-    [[nodiscard]] bool UsesUserStore() const;
     // Runs `operation` on the chosen route; its result is zero when no printer handle can be had.
     template <class Operation>
     auto WithRoute(bool userStore, Operation operation, ACCESS_MASK rights = 0) const;

@@ -107,15 +107,13 @@ void AddMatchingRow(RowWriter& rows, MainView main)
 }
 
 // The id of the stored adjustment, when that is the one in force.
-std::optional<uint32_t> StoredAdjustment(const Comparison& settings, const char* name)
+std::optional<uint32_t> StoredAdjustment(const Comparison& settings, const ColorDataValue& colorData)
 {
     if (settings.main.Get(main_block::kColorProcessing) == color_processing::kUnadjusted ||
         CurrentBlock<SecurityPackageBlock>(settings.data).IsSet(security_package_block::kInUse))
         return std::nullopt;
-    const ValueStore store =
-        ValueStore::Choose(settings.data, settings.main.IsSet(main_block::kProfilesInUserStore));
     ColorData stored{};
-    if (!store.ReadInto(name, BytesOf(stored)) ||
+    if (!colorData.store.ReadInto(colorData.name, BytesOf(stored)) ||
         !(IsShellHost() ? stored.dwShellAdjustment : stored.dwAdjustment))
         return std::nullopt;
     return stored.dwAdjustment;
@@ -131,9 +129,9 @@ WideText StoredAdjustmentLabel(const RowWriter& rows)
     return Formatted(L"%s (%s):", label.text, rows.Text(ids::kSavedAdjustment).text);
 }
 
-void AddAdjustmentRow(RowWriter& rows, const Comparison& settings, const char* colorDataName)
+void AddAdjustmentRow(RowWriter& rows, const Comparison& settings, const ColorDataValue& colorData)
 {
-    const std::optional<uint32_t> stored = StoredAdjustment(settings, colorDataName);
+    const std::optional<uint32_t> stored = StoredAdjustment(settings, colorData);
     if (!stored && !settings.Differs(main_block::kColorAdjustment))
         return;
     const uint32_t own = settings.main.Get(main_block::kColorAdjustment);
@@ -144,13 +142,13 @@ void AddAdjustmentRow(RowWriter& rows, const Comparison& settings, const char* c
 
 }  // namespace
 
-void AddColorRows(RowWriter& rows, const Comparison& settings, const char* colorDataName)
+void AddColorRows(RowWriter& rows, const Comparison& settings, const ColorDataValue& colorData)
 {
     AddColorModeRow(rows, settings);
     if (!HasColorSettings(settings))
         return;
     AddMatchingRow(rows, settings.main);
-    AddAdjustmentRow(rows, settings, colorDataName);
+    AddAdjustmentRow(rows, settings, colorData);
 }
 
 void AddClientColorModeRow(RowWriter& rows, const Comparison& settings)

@@ -136,3 +136,11 @@ ZDPROFQVP* CDisplayProfile::GetProfileStore()
         m_pStore = MakeOwned<ZDPROFQVP>(*m_pHost);
     return m_pStore.get();
 }
+
+ZDPROFQVP* CDisplayProfile::FreshProfileStore()
+{
+    if (!m_pStore)
+        return GetProfileStore();  // a new one has just read it
+    m_pStore->ReloadDefaultDevMode();
+    return m_pStore.get();
+}

@@ -33,6 +33,8 @@ public:
 private:
     template <class Item>
     void SupplyText(Item& item, UINT codePage) const;
+    // The profile store, with its default device mode as it is now.
+    ZDPROFQVP* FreshProfileStore();
 
     CApiCtrlSetCollection* m_pHost = nullptr;
     HWND m_hList = nullptr;

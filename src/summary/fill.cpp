@@ -123,9 +123,10 @@ void CDisplayProfile::UpdateListView(HWND list, const char* profile, uint32_t nu
     const RedrawPause pause(list, RedrawPause::Repaint::AtOnce);
     Clear(list);
 
-    // A store settles its defaults when it is made, and they may have changed since the last fill.
+    // The defaults are the factory default of the store that the profiles are read from, which follows the
+    // list shown whatever store the device mode names. They may have changed since the last fill.
     DebugTrace("*** tszPrinterName = %s\n", ToAnsi(data.GetPrinterName(), m_text.CodePage()).text);
-    const ZDPROFQVP defaults(*m_pHost, UsablePrinterHandle(data));
+    const ZDPROFQVP* store = FreshProfileStore();
 
     const RowForm form = ChooseRowForm(data, m_text.GetLanguage());
     ListSink sink(*this, list, form, m_text.CodePage());
@@ -136,11 +137,16 @@ void CDisplayProfile::UpdateListView(HWND list, const char* profile, uint32_t nu
     const ShownDevMode shown = LoadDevMode(*this, data, profile, number, "CDisplayProfile::UpdateListView()");
     if (!shown.view)
         return;
-    // Only a stored profile comes with a comment, if an empty one.
+    const Comparison settings(*m_pHost, shown.view, store ? store->DefaultDevMode() : DevModeView());
+    // Only a stored profile comes with a comment, if an empty one. Its own colour data are among its values,
+    // in the store that it was read from, whatever its device mode names; the current ones are read from the
+    // store that the device mode shown names.
     StoredName colorDataName = ProfileValueName(number, kColorDataValue);
     if (!comment)
         CopyText(colorDataName, kColorDataValue);
-    AddFullSummary(rows, Comparison(*m_pHost, shown.view, defaults.DefaultDevMode()), colorDataName, reduced);
+    const bool colorDataPerUser =
+        (comment && store) ? store->UsesUserStore() : settings.main.IsSet(main_block::kProfilesInUserStore);
+    AddFullSummary(rows, settings, {colorDataName, ValueStore::Choose(data, colorDataPerUser)}, reduced);
 
     ListView(list).SetState(0, LVIS_FOCUSED, LVIS_FOCUSED);
 }

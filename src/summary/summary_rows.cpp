@@ -3,7 +3,8 @@
 
 // Without a main block there is nothing to compare, so both summaries end after the paper.
 
-void AddFullSummary(RowWriter& rows, const Comparison& settings, const char* colorDataName, bool reduced)
+void AddFullSummary(RowWriter& rows, const Comparison& settings, const ColorDataValue& colorData,
+                    bool reduced)
 {
     AddPaperRow(rows, settings);
     if (!settings.main)
@@ -15,7 +16,7 @@ void AddFullSummary(RowWriter& rows, const Comparison& settings, const char* col
     AddOutputSizeRow(rows, settings);
     AddLayoutRows(rows, settings, !reduced);
     AddImageRows(rows, settings);
-    AddColorRows(rows, settings, colorDataName);
+    AddColorRows(rows, settings, colorData);
     AddFinishingRows(rows, settings);
     AddQualityRows(rows, settings);
     AddOptionRows(rows, settings);

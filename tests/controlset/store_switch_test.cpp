@@ -17,6 +17,14 @@ struct TwoStores : Fixture {
     }
 };
 
+// The labels of a summary's changed settings, which follow the header of their group.
+Texts ChangedSettings(const ui::ListView& summary, const std::wstring& header)
+{
+    const Texts labels = summary.Column(0);
+    const auto start = std::ranges::find(labels, L"[" + header + L"]");
+    return start == labels.end() ? Texts{} : Texts(start + 1, labels.end());
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(TwoStores, "list, summary and applied values all come from the store that is shown")
@@ -217,6 +225,154 @@ TEST_CASE("an export measures the profiles shown against the defaults of their o
     });
     REQUIRE(elsewhere.PrinterData().ProfileNames() == Names{"Factory Default", "Shared"});
     CHECK(Peek16(elsewhere.PrinterData().Get("QVP_0001_Default DevMode").data(), 86) == 55);
+}
+
+// An imported entry is laid over the factory default of the store whose list takes it. Here the printer's
+// default prints 55 copies, and the user's, like the entry, says nothing of them. The printer's list takes no
+// import on a host with a per-user store.
+TEST_CASE_FIXTURE(TwoStores, "an import into the user's list builds on the user's defaults")
+{
+    bool applied = false;
+    SUBCASE("switched to while the device mode names the printer's store") {}
+    SUBCASE("after its factory default has cleared the byte")
+    {
+        KeepProfilesInUserStore();
+        applied = true;
+    }
+    PrinterData().SeedProfiles({{"Factory Default", 0, {{"Default DevMode", WithCopies(55)}}}});
+    UserValues().SeedProfiles({FactoryDefault()});
+    const TempFolder folder;
+    SaveFile(folder / "a.qvp", qvp::File({{"A"}}));
+    Open([&](const Dialog& dialog) {
+        if (applied) {
+            dialog.list.Select(L"Factory Default");
+            dialog.Item(110).Click();
+            REQUIRE(Peek8(Main(), 4635) == 0);
+        } else {
+            dialog.Send(WM_COMMAND, 1017);
+        }
+        REQUIRE(dialog.Item(1010).Text() == host.String(3502));
+        dialog.Item(109).Click();
+        ui::ChooseFile(folder / "a.qvp");
+        CHECK(DismissMessages() == 0);
+    });
+    REQUIRE(UserValues().ProfileNames() == Names{"Factory Default", "A"});
+    CHECK(Peek16(UserValues().Get("QVP_0001_Default DevMode").data(), 86) == 1);
+}
+
+// A summary shows what a profile changes against the factory default of the store that its list comes from,
+// whichever store the device mode names. Here the other store's default prints 55 copies, and the profile
+// shown and its own store's default print 1.
+TEST_CASE("a summary measures a profile against the defaults of the store that its list comes from")
+{
+    const struct {
+        std::string name;
+        bool userShown;
+        const wchar_t* applied;  // before the summary, else the dialog is switched to the list
+    } roads[] = {
+        {"the user's list, switched to", true, nullptr},
+        {"the user's list, after its factory default has cleared the byte", true, L"Factory Default"},
+        {"the printer's list, switched to", false, nullptr},
+        {"the printer's list, after a profile of it has set the byte", false, L"Personal"},
+    };
+    for (const auto& road : roads) {
+        INFO(road.name);
+        TwoStores f;
+        const StoredValues shown = road.userShown ? f.UserValues() : f.PrinterData();
+        const StoredValues other = road.userShown ? f.PrinterData() : f.UserValues();
+        DeviceMode personal = f.host.factoryDefault;
+        Poke8(refhost::FindBlock(&personal, 1), 4635, 1);
+        shown.SeedProfiles({f.FactoryDefault(),
+                            {"Mine", 1, {{"Default DevMode", f.WithCopies(1)}}},
+                            {"Personal", 2, {{"Default DevMode", ToBytes(personal)}}}});
+        other.SeedProfiles({{"Factory Default", 0, {{"Default DevMode", f.WithCopies(55)}}}});
+        // The list shown is the one that the device mode names, until the switch or the apply.
+        if (road.userShown == (road.applied != nullptr))
+            Poke8(f.Main(), 4635, 1);
+        const Texts nothing{f.host.String(1944)};
+        const std::wstring changes = f.host.String(8582);
+
+        f.Open([&](const Dialog& dialog) {
+            if (road.applied) {
+                dialog.list.Select(road.applied);
+                dialog.Item(110).Click();
+            } else {
+                dialog.Send(WM_COMMAND, road.userShown ? 1017 : 1016);
+            }
+            REQUIRE(Peek8(f.Main(), 4635) == (road.userShown ? 0 : 1));
+            REQUIRE(dialog.Item(1010).Text() == f.host.String(road.userShown ? 3502 : 3501));
+
+            dialog.list.Select(L"Mine");
+            CHECK(ChangedSettings(dialog.summary, changes) == nothing);
+            dialog.Item(113).Click();
+            const ui::Window information = ui::WaitForDialog(1038);
+            CHECK(ChangedSettings(ui::ListView(information.Item(1074)), changes) == nothing);
+            information.Send(WM_COMMAND, IDCANCEL);
+
+            if (!road.userShown)
+                return;  // the printer's list takes no new profile
+            // The current settings, which print 1 copy, are what a new profile would hold.
+            dialog.Item(106).Click();
+            const ui::Window add = ui::WaitForDialog(1038);
+            CHECK(ChangedSettings(ui::ListView(add.Item(1074)), changes) == nothing);
+            add.Send(WM_COMMAND, IDCANCEL);
+        });
+    }
+}
+
+// A profile's saved colour adjustment is one of its values, in the store that it was read from. Its device
+// mode may name the other store, which numbers its profiles from 1 too: the user's adjustment is 3 ("Cool"),
+// the printer's 2 ("Neutral"). The editor's summary, which has no comment, shows the current adjustment of
+// the store that the device mode names: the printer's is 1 ("Warm"), and the user's has none.
+TEST_CASE("a summary reads a profile's saved colour adjustment from the store that the profile comes from")
+{
+    const struct {
+        std::string name;
+        bool userShown;
+        bool switched;  // else the device mode names the list shown
+    } roads[] = {
+        {"the user's list, switched to", true, true},
+        {"the user's list", true, false},
+        {"the printer's list, switched to", false, true},
+        {"the printer's list", false, false},
+    };
+    for (const auto& road : roads) {
+        INFO(road.name);
+        TwoStores f;
+        const StoredValues shown = road.userShown ? f.UserValues() : f.PrinterData();
+        const StoredValues other = road.userShown ? f.PrinterData() : f.UserValues();
+        const auto colorData = [](uint32_t adjustment) { return Dword(adjustment) + Dword(0) + Bytes(1720); };
+        DeviceMode captured = f.host.factoryDefault;
+        Poke8(refhost::FindBlock(&captured, 1), 4635, road.userShown ? 0 : 1);
+        shown.SeedProfiles({f.FactoryDefault(),
+                            {"Mine",
+                             1,
+                             {{"Default DevMode", ToBytes(captured)},
+                              {"QVColorData2", colorData(road.userShown ? 3 : 2)}}}});
+        other.SeedProfiles(
+            {f.FactoryDefault(), {"Other", 1, {{"QVColorData2", colorData(road.userShown ? 2 : 3)}}}});
+        f.PrinterData().Set("QVColorData2", colorData(1));
+        if (road.userShown != road.switched)
+            Poke8(f.Main(), 4635, 1);
+
+        f.Open([&](const Dialog& dialog) {
+            if (road.switched)
+                dialog.Send(WM_COMMAND, road.userShown ? 1017 : 1016);
+            REQUIRE(dialog.Item(1010).Text() == f.host.String(road.userShown ? 3502 : 3501));
+            dialog.list.Select(L"Mine");
+            CHECK(dialog.SummaryShows(f.host.String(road.userShown ? 6462 : 6461)));
+            CHECK_FALSE(dialog.SummaryShows(f.host.String(road.userShown ? 6461 : 6462)));
+
+            if (!road.userShown)
+                return;  // the printer's list has no editor
+            dialog.list.Select(L"Factory Default");
+            dialog.Item(108).Click();
+            const ui::Window editor = ui::WaitForDialog(1038);
+            const Texts values = ui::ListView(editor.Item(1074)).Column(1);
+            CHECK(std::ranges::count(values, f.host.String(6460)) == 1);
+            editor.Send(WM_COMMAND, IDCANCEL);
+        });
+    }
 }
 
 TEST_CASE_FIXTURE(TwoStores, "the host's own switch flips the storage mode")
