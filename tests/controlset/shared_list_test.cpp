@@ -11,9 +11,12 @@ using command_tests::EnterName;
 
 namespace {
 
-// Draft at 1 and Photo at 2, in the printer data.
+// Draft at 1 and Photo at 2, in the printer data unless a test moves them.
 struct SharedList : PageFixture {
     SharedList() { Seed({"Draft", "Photo"}); }
+
+    // The store of the list that the dialog shows.
+    [[nodiscard]] StoredValues Shown() const { return userList ? UserValues() : PrinterData(); }
 
     // A profile that another program stores.
     [[nodiscard]] StoredProfile Other(uint32_t number) const
@@ -25,8 +28,8 @@ struct SharedList : PageFixture {
     // Stores the list as another program would, with each profile's values.
     [[nodiscard]] std::vector<StoredProfile> StoreElsewhere(const std::vector<StoredProfile>& profiles) const
     {
-        PrinterData().SeedProfiles(profiles);
-        return PrinterData().Profiles();
+        Shown().SeedProfiles(profiles);
+        return Shown().Profiles();
     }
 
     // Draft, Photo, and Other at 3.
@@ -44,6 +47,8 @@ struct SharedList : PageFixture {
         profiles.push_back(Other(2));
         return StoreElsewhere(profiles);
     }
+
+    bool userList = false;
 };
 
 // The one message that tells of a list that has changed since it was read.
@@ -182,7 +187,8 @@ TEST_CASE_FIXTURE(
     CHECK(PrinterData().Profiles() == changed);
 }
 
-// Each command that acts on the list or on a listed profile, once the stored list has gained a profile.
+// Each command that acts on the list or on a listed profile, once the stored list has gained a profile: in
+// each store, and in the user's while the device mode names the printer's.
 TEST_CASE_FIXTURE(SharedList,
                   "a command on a list changed since it was read shows the new list instead of running")
 {
@@ -204,24 +210,42 @@ TEST_CASE_FIXTURE(SharedList,
          }},
         {"key code 7", [](const Dialog& dialog) { dialog.Send(WM_KEYDOWN, 7); }},
     };
-    for (const auto& [name, command] : commands) {
-        CAPTURE(name);
-        Seed({"Draft", "Photo"});
-        const short copies = host.devMode.dmCopies;
-        std::vector<StoredProfile> changed;
-        Open([&](const Dialog& dialog) {
-            dialog.list.Select(L"Photo");
-            changed = AddOther();
-            command(dialog);
-            CheckToldOfChange();
-            CHECK(dialog.IsOpen());
-            CHECK(dialog.IsEnabled());
-            CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
-            CHECK(dialog.list.Selection() == std::vector{2});
-            CHECK(dialog.list.Ask(LVM_GETNEXTITEM, -1, LVNI_FOCUSED) == 2);
-        });
-        CHECK(PrinterData().Profiles() == changed);
-        CHECK(host.devMode.dmCopies == copies);
+    const struct {
+        std::string name;
+        bool userList;
+        bool switched;
+    } stores[] = {
+        {"the printer data", false, false},
+        {"the user's store", true, false},
+        {"the user's store, switched to", true, true},
+    };
+    for (const auto& store : stores) {
+        for (const auto& [name, command] : commands) {
+            CAPTURE(store.name);
+            CAPTURE(name);
+            host.answers.hasUserStore = userList = store.userList;
+            host.answers.platform = store.userList ? 2 : 1;  // the first keeps the user's list read-only
+            Poke8(Main(), 4635, store.userList && !store.switched ? 1 : 0);
+            Shown().SeedProfiles(Profiles({"Draft", "Photo"}));
+            const short copies = host.devMode.dmCopies;
+            std::vector<StoredProfile> changed;
+            Open([&](const Dialog& dialog) {
+                if (store.switched)
+                    dialog.Send(WM_COMMAND, 1017);
+                REQUIRE(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo"});
+                dialog.list.Select(L"Photo");
+                changed = AddOther();
+                command(dialog);
+                CheckToldOfChange();
+                CHECK(dialog.IsOpen());
+                CHECK(dialog.IsEnabled());
+                CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+                CHECK(dialog.list.Selection() == std::vector{2});
+                CHECK(dialog.list.Ask(LVM_GETNEXTITEM, -1, LVNI_FOCUSED) == 2);
+            });
+            CHECK(Shown().Profiles() == changed);
+            CHECK(host.devMode.dmCopies == copies);
+        }
     }
 }
 
