@@ -92,8 +92,7 @@ void ApiControlSetProfil::OnImport()
     m_dialog.bFileDialogOpen = !m_env.text.bAnsi;
     const ScopeExit endOfCommand([&] { m_dialog.bFileDialogOpen = false; });
     const std::optional<WideText> path = ChooseProfileFile(FileDialogKind::Open, ids::kImportTitle);
-    // Its names are weighed against the list that the user saw before the file dialog.
-    if (!path || !ShowsStoredList({m_page.hWindow, ids::kImportTitle}))
+    if (!path)
         return;
 
     m_bProfilesChanged = true;
@@ -137,7 +136,11 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
 
     // New entries cost more than their values unless the list names them together, and shows them together:
     // before a prompt, and at the end. Until then their values are stored, but the stored list lacks them.
+    // The file dialog and its prompts may have been open for a while. The entries' names are weighed, and
+    // their numbers chosen, against the list as it is stored; so they are after each question.
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
+    if (!ShowsStoredList(command))
+        return;
     ProfileListRecord unlisted[kMaxProfileRecords];
     int unlistedCount = 0;
     const auto listEntries = [&] {
@@ -167,10 +170,10 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
         if (nameInUse && !listEntries())
             return;
         const ImportChoice choice = ResolveImportName(m_page.hWindow, record, &name + 1 == names.end());
+        if (choice == ImportChoice::Stop || (nameInUse && !ShowsStoredList(command)))
+            return;
         if (choice == ImportChoice::Skip)
             continue;
-        if (choice == ImportChoice::Stop)
-            return;
         if (!bindingsInLine)
             bindingsInLine = SyncAppProfiles();
         if (nameInUse) {

@@ -95,6 +95,14 @@ bool ApiControlSetProfil::RemoveReplacedProfile(CommandContext command, const ch
 bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRecord& record,
                                           std::optional<uint32_t> number)
 {
+    // The add dialog or a prompt has just been open. A number that is free in the list read or written here
+    // is free in the stored one too only while nobody has changed that since; else emptying it could take
+    // another profile's values.
+    if (m_pLink->ChangedInStore()) {
+        ReloadList();
+        TellNotStored(command);
+        return false;
+    }
     // Chosen while a profile to be replaced still holds its own, so that the two never share values; and
     // after an upkeep, so that a binding that outlived its profile does not pass to this one.
     if (!number)
@@ -110,12 +118,9 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
     return false;
 }
 
-// A number that is free in the list read or written here is free in the stored one too, as long as nobody has
-// changed that since: otherwise emptying it could take another profile's values.
 bool ApiControlSetProfil::EnterNumberedProfile(const ProfileListRecord& record)
 {
-    return !m_pLink->ChangedInStore() && m_pLink->IsLoaded() &&
-           DeleteProfileValues(record.strProfileName, record.nProfRegNum, true) &&
+    return m_pLink->IsLoaded() && DeleteProfileValues(record.strProfileName, record.nProfRegNum, true) &&
            m_pLink->AddProfile(&record, Data().HasUserStore());
 }
 

@@ -170,6 +170,28 @@ TEST_CASE_FIXTURE(SharedList,
     CHECK(PrinterData().Names("QVP_0004").empty());
 }
 
+// The next entry would take number 3, which the other program's profile holds by then.
+TEST_CASE_FIXTURE(SharedList, "a profile stored elsewhere while an import asks about a name keeps its values")
+{
+    const TempFolder folder;
+    SaveFile(folder / "in.qvp", qvp::File({{"Draft"}, {"B"}}));
+    for (const int answer : {IDNO, IDYES}) {
+        CAPTURE(answer);
+        Seed({"Draft", "Photo"});
+        std::vector<StoredProfile> changed;
+        Open([&](const Dialog& dialog) {
+            dialog.Item(109).Click();
+            ui::ChooseFile(folder / "in.qvp");
+            ui::WaitForMessage();
+            changed = AddOther();
+            ui::AnswerMessage(answer);
+            CheckToldOfChange();
+            CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+        });
+        CHECK(PrinterData().Profiles() == changed);
+    }
+}
+
 TEST_CASE_FIXTURE(
     SharedList, "a profile deleted elsewhere while the delete prompt is open leaves its number's new values")
 {
