@@ -1,5 +1,6 @@
 // The profile dialog's two lists: the profiles, and the summary of the selected one.
 #include "common/host_access.h"
+#include "common/text.h"
 #include "controlset/profile_control_set.h"
 #include "hostapi/control_ids.h"
 #include "hostapi/string_ids.h"
@@ -141,6 +142,31 @@ void ApiControlSetProfil::ClearSummary()
 {
     if (m_pSummary)
         m_pSummary->Clear(GetDlgItem(m_page.hWindow, kSummaryList));
+}
+
+void ApiControlSetProfil::ShowStoredListAgain()
+{
+    const ListView& list = m_dialog.list;
+    NameSlot selected[kMaxProfileRecords] = {};
+    size_t selectedCount = 0;
+    for (int item = list.NextSelected(); item != ListView::kNone && selectedCount < std::size(selected);
+         item = list.NextSelected(item))
+        CopyText(selected[selectedCount++], list.Text(item), m_env.text.uCodePage);
+    NameSlot focused = {};
+    if (const int item = list.Focused(); item != ListView::kNone)
+        CopyText(focused, list.Text(item), m_env.text.uCodePage);
+
+    m_dialog.bSummaryHeld = true;
+    ReloadList();
+    for (const NameSlot& name : std::span(selected, selectedCount)) {
+        if (const int item = list.IndexOf(name); item != ListView::kNone)
+            list.SetState(item, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    if (const int item = focused[0] ? list.IndexOf(focused) : ListView::kNone; item != ListView::kNone)
+        list.SetState(item, LVIS_FOCUSED, LVIS_FOCUSED);
+    m_dialog.bSummaryHeld = false;
+    UpdateSummary();
+    UpdateButtons();
 }
 
 bool ApiControlSetProfil::SwitchProfileStore()

@@ -15,11 +15,13 @@ void ApiControlSetProfil::OnEdit()
 {
     m_pLink->SetAddMode(false);
     const int item = m_dialog.list.Focused();
+    const uint32_t readings = m_pLink->Readings();
     m_bBindingsOnHold = true;
     const bool changed = EditSelectedProfile();
     m_bBindingsOnHold = false;
     FillProfileList();
-    if (item != ListView::kNone)
+    // The profile keeps its place, unless a refused save has read the list again.
+    if (item != ListView::kNone && m_pLink->Readings() == readings)
         m_dialog.list.Select(item);
     if (!SyncAppProfiles() && changed)
         TellNotStored({m_page.hWindow, ids::kEditProfileTitle});
@@ -43,6 +45,7 @@ bool ApiControlSetProfil::EditProfile(HWND parent, const char* profile, std::spa
 {
     if (load && !m_env.bLoaded && InitFromHost(link, false))
         m_pLink->SetAddMode(false);
+    std::ranges::fill(replacedName, 0);
     // A caller's list may be older than the stored one.
     if (load && m_pLink && m_pLink->ChangedInStore()) {
         ReloadList();
@@ -51,7 +54,6 @@ bool ApiControlSetProfil::EditProfile(HWND parent, const char* profile, std::spa
     }
 
     ProfileListNode* stored = m_pLink && profile ? m_pLink->FindProfile(profile) : nullptr;
-    std::ranges::fill(replacedName, 0);
     if (!stored)
         return m_bProfilesChanged;
 

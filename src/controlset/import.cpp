@@ -136,8 +136,8 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
 
     // New entries cost more than their values unless the list names them together, and shows them together:
     // before a prompt, and at the end. Until then their values are stored, but the stored list lacks them.
-    // The file dialog and its prompts may have been open for a while. The entries' names are weighed, and
-    // their numbers chosen, against the list as it is stored; so they are after each question.
+    // The entries' names are weighed against the list that the user sees, which another control set may have
+    // changed while the file dialog and its prompts were open.
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
     if (!ShowsStoredList(command))
         return;
@@ -170,7 +170,7 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
         if (nameInUse && !listEntries())
             return;
         const ImportChoice choice = ResolveImportName(m_page.hWindow, record, &name + 1 == names.end());
-        if (choice == ImportChoice::Stop || (nameInUse && !ShowsStoredList(command)))
+        if (choice == ImportChoice::Stop)
             return;
         if (choice == ImportChoice::Skip)
             continue;

@@ -1,6 +1,5 @@
 // Storing changes to the profile list, in an order that loses nothing when the store refuses a write:
 // values are stored before the list names them, and deleted only after it has stopped doing so.
-#include "common/text.h"
 #include "controlset/profile_control_set.h"
 #include "hostapi/control_ids.h"
 
@@ -39,36 +38,12 @@ void ApiControlSetProfil::ReloadList()
 
 bool ApiControlSetProfil::ShowsStoredList(CommandContext command)
 {
+    m_pLink->TakeOvertaken();  // what an earlier look found has been told, or shown, by now
     if (!m_pLink->ChangedInStore())
         return true;
     ShowStoredListAgain();
     TellNotStored(command);
     return false;
-}
-
-void ApiControlSetProfil::ShowStoredListAgain()
-{
-    const ListView& list = m_dialog.list;
-    NameSlot selected[kMaxProfileRecords] = {};
-    size_t selectedCount = 0;
-    for (int item = list.NextSelected(); item != ListView::kNone && selectedCount < std::size(selected);
-         item = list.NextSelected(item))
-        CopyText(selected[selectedCount++], list.Text(item), m_env.text.uCodePage);
-    NameSlot focused = {};
-    if (const int item = list.Focused(); item != ListView::kNone)
-        CopyText(focused, list.Text(item), m_env.text.uCodePage);
-
-    m_dialog.bSummaryHeld = true;
-    ReloadList();
-    for (const NameSlot& name : std::span(selected, selectedCount)) {
-        if (const int item = list.IndexOf(name); item != ListView::kNone)
-            list.SetState(item, LVIS_SELECTED, LVIS_SELECTED);
-    }
-    if (const int item = focused[0] ? list.IndexOf(focused) : ListView::kNone; item != ListView::kNone)
-        list.SetState(item, LVIS_FOCUSED, LVIS_FOCUSED);
-    m_dialog.bSummaryHeld = false;
-    UpdateSummary();
-    UpdateButtons();
 }
 
 // Whatever stays behind is harmless: a number is emptied again before it is handed out.
@@ -95,14 +70,6 @@ bool ApiControlSetProfil::RemoveReplacedProfile(CommandContext command, const ch
 bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRecord& record,
                                           std::optional<uint32_t> number)
 {
-    // The add dialog or a prompt has just been open. A number that is free in the list read or written here
-    // is free in the stored one too only while nobody has changed that since; else emptying it could take
-    // another profile's values.
-    if (m_pLink->ChangedInStore()) {
-        ReloadList();
-        TellNotStored(command);
-        return false;
-    }
     // Chosen while a profile to be replaced still holds its own, so that the two never share values; and
     // after an upkeep, so that a binding that outlived its profile does not pass to this one.
     if (!number)

@@ -279,6 +279,8 @@ private:
     const ProfileListNode* ProfileToSummarize();
     void UpdateSummary();
     void ClearSummary();
+    // Reads the stored list again and shows it, with the profiles that it still names selected as they were.
+    void ShowStoredListAgain();
     // Shows the list of the store that m_env.bProfilesInPrinterData names, and returns that mode.
     bool SwitchProfileStore();
 
@@ -368,10 +370,8 @@ private:
     bool StoreList(CommandContext command);
     void ReloadList();
     // False when another writer has changed the stored list since it was read or written here. It is then
-    // read and shown again, with the profiles that stay selected, and the user is told: the command that
-    // was to run on the old list does not.
+    // read and shown again, and the user is told: the command that was to run on the old list does not.
     bool ShowsStoredList(CommandContext command);
-    void ShowStoredListAgain();
 
     // edit_profile.cpp
     // Edits the focused profile and shows the outcome: the Edit command, and a double click.

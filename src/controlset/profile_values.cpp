@@ -147,5 +147,11 @@ bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t numb
 {
     DebugTrace("DeleteProfilePrinterRegData - %s\n", profile);
     ZDPROFQVP* store = GetStoreCopy();
-    return store && (handingOut ? store->ClearProfileNumber(number) : store->DeleteProfileValues(number));
+    if (!store)
+        return false;
+    if (!handingOut)
+        return store->DeleteProfileValues(number);
+    // A number free in the list read or written here is free in the stored one too, unless another control
+    // set has changed that since: then the values may be a profile's that it has stored.
+    return store->ClearProfileNumber(number, [&] { return !m_pLink->ChangedInStore(); });
 }

@@ -116,7 +116,8 @@ bool AppBindingList::Equals(std::span<const AppProfileRecord> records) const
 
 bool AppBindingList::Save(const ValueStore& store, CountedList values) const
 {
-    if (ChangedInStore(store))
+    // Only the list that AddStored read can have changed since.
+    if (std::strcmp(values.dataName, kAppBindingList.dataName) == 0 && ChangedInStore(store))
         return false;
     HeapArray<AppProfileRecord> records;
     for (const AppProfileRecord& binding : m_list) {

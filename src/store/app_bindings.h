@@ -53,8 +53,8 @@ public:
     [[nodiscard]] bool Equals(std::span<const AppProfileRecord> records) const;
     // True when the store no longer holds the bindings that AddStored read there: another writer has been.
     [[nodiscard]] bool ChangedInStore(const ValueStore& store) const;
-    // False leaves the stored list as it was, as it does when the bindings have changed there since
-    // AddStored.
+    // False leaves the stored list as it was, as it does when the bindings that AddStored read have changed
+    // there since.
     [[nodiscard]] bool Save(const ValueStore& store, CountedList values = kAppBindingList) const;
 
 private:

@@ -85,6 +85,7 @@ bool CProfilLinkFromToReg::LoadProfileList()
 {
     m_list.Reset();
     m_lastStored.reset();
+    ++m_dwReadings;
     if (!m_pData)
         return false;
 

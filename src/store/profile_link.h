@@ -36,6 +36,8 @@ public:
     bool ChangedInStore();
     // Whether such a change has been found since the last call.
     bool TakeOvertaken() { return std::exchange(m_bOvertaken, false); }
+    // How often the list has been read. Nodes and the items that show them do not outlast a reading.
+    [[nodiscard]] uint32_t Readings() const { return m_dwReadings; }
     [[nodiscard]] NodesAfter<ProfileListNode> Records() const { return m_list; }
     bool RemoveProfile(const char* name);
     [[nodiscard]] int32_t GetProfileIndex(const char* name) const;  // the position, or -1
@@ -90,6 +92,7 @@ private:
     // The stored records as last read or written, unknown until then.
     std::optional<StoredRecords> m_lastStored;
     bool m_bOvertaken = false;
+    uint32_t m_dwReadings = 0;
     bool m_bFollowDevMode = false;
     // The store of the list loaded or chosen. An apply may change the main block under it, but not where the
     // list is.

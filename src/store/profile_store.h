@@ -114,7 +114,13 @@ public:
     bool DeleteProfileValues(const char* profile, int32_t number);
     bool DeleteProfileValues(uint32_t number);
     // The same for a number that is about to be handed out, which seldom has an index: one size query tells.
-    bool ClearProfileNumber(uint32_t number);
+    // Values there may be another profile's, stored since the number was found free; `mayClear` decides.
+    template <class MayClear>
+    bool ClearProfileNumber(uint32_t number, MayClear mayClear)
+    {
+        const std::optional<ByteBuffer> stored = ReadIndexBytes(number, 0);
+        return stored && (stored->empty() || mayClear()) && DeleteIndexedValues(number, *stored);
+    }
     DWORD ReadProfileValueByName(const char* profile, const char* name, void* buffer, DWORD* size,
                                  DWORD* type);
     DWORD GetProfileValueSize(const char* profile, const char* name);
@@ -219,6 +225,7 @@ private:
     std::optional<HeapArray<ProfileValueEntry>> ReadValueIndex(uint32_t number);
     std::optional<ByteBuffer> ReadIndexBytes(uint32_t number, size_t expectedSize);
     bool DeleteValues(uint32_t number, size_t expectedIndexSize);
+    bool DeleteIndexedValues(uint32_t number, const ByteBuffer& index);
     DWORD ValueSize(uint32_t number, const char* name);
     void NoteReportedSize(uint32_t number, const char* name, DWORD size);
     [[nodiscard]] std::optional<DWORD> ReportedSize(uint32_t number, const char* name) const;

@@ -186,25 +186,23 @@ bool ZDPROFQVP::DeleteProfileValues(uint32_t number)
     return DeleteValues(number, kLargestUsualIndex);
 }
 
-bool ZDPROFQVP::ClearProfileNumber(uint32_t number)
-{
-    return DeleteValues(number, 0);
-}
-
 bool ZDPROFQVP::DeleteValues(uint32_t number, size_t expectedIndexSize)
 {
     // Only the index knows the values' names, so it must not go unread.
     const std::optional<ByteBuffer> stored = ReadIndexBytes(number, expectedIndexSize);
-    if (!stored)
-        return false;
-    for (const ProfileValueEntry& entry : IndexOf(*stored))
+    return stored && DeleteIndexedValues(number, *stored);
+}
+
+bool ZDPROFQVP::DeleteIndexedValues(uint32_t number, const ByteBuffer& index)
+{
+    for (const ProfileValueEntry& entry : IndexOf(index))
         DeleteValueData(number, entry.strName);
 
     // A delete can miss without saying so, as on another machine's printer. An empty index does as well. One
     // that had no bytes at all is as good as gone already.
     const StoredName indexName = ProfileIndexName(number);
     DeletePrinterData(kDriverDataKey, indexName);
-    return stored->empty() || GetPrinterDataSize(kDriverDataKey, indexName) == 0 ||
+    return index.empty() || GetPrinterDataSize(kDriverDataKey, indexName) == 0 ||
            WritePrinterData(indexName, {});
 }
 

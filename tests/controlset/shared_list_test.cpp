@@ -52,11 +52,13 @@ struct SharedList : PageFixture {
 };
 
 // The one message that tells of a list that has changed since it was read.
-void CheckToldOfChange()
+ui::Message CheckToldOfChange()
 {
     REQUIRE(ui::MessageIsUp());
-    CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_RETRY)));
+    const ui::Message told = ui::AnswerMessage(IDOK);
+    CHECK(Mentions(told, SystemText(ERROR_RETRY)));
     CHECK_FALSE(ui::MessageIsUp());
+    return told;
 }
 
 // The add dialog is in front. Something happens meanwhile; then the profile is named.
@@ -170,6 +172,24 @@ TEST_CASE_FIXTURE(SharedList,
     CHECK(PrinterData().Names("QVP_0004").empty());
 }
 
+// The edit is refused. The edited profile's place now holds another profile, which stays unselected.
+TEST_CASE_FIXTURE(SharedList, "an edit refused for a list changed meanwhile selects no other profile")
+{
+    std::vector<StoredProfile> changed;
+    Open([&](const Dialog& dialog) {
+        dialog.list.Select(L"Photo");
+        dialog.Send(WM_COMMAND, 108);
+        const ui::Window editor = ui::WaitForDialog(1038);
+        changed = ReplacePhoto();
+        editor.Item(1038).Type(L"Glossy");
+        editor.Item(IDOK).Click();
+        CheckToldOfChange();
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Other"});
+        CHECK(dialog.list.Selection().empty());
+    });
+    CHECK(PrinterData().Profiles() == changed);
+}
+
 // The next entry would take number 3, which the other program's profile holds by then.
 TEST_CASE_FIXTURE(SharedList, "a profile stored elsewhere while an import asks about a name keeps its values")
 {
@@ -216,21 +236,26 @@ TEST_CASE_FIXTURE(SharedList,
 {
     using Command = std::function<void(const Dialog&)>;
     const auto click = [](int id) { return [id](const Dialog& dialog) { dialog.Item(id).Click(); }; };
-    const std::pair<std::string, Command> commands[] = {
-        {"Add", click(106)},
-        {"Delete", click(107)},
-        {"Edit", [](const Dialog& dialog) { dialog.Send(WM_COMMAND, 108); }},
-        {"Import", click(109)},
-        {"Apply", click(110)},
-        {"OK", click(IDOK)},
-        {"Export", click(111)},
-        {"Information", click(113)},
+    const struct {
+        std::string name;
+        Command command;
+        uint16_t captionId;  // of the message
+    } commands[] = {
+        {"Add", click(106), 3506},
+        {"Delete", click(107), 11},
+        {"Edit", [](const Dialog& dialog) { dialog.Send(WM_COMMAND, 108); }, 1930},
+        {"Import", click(109), 1936},
+        {"Apply", click(110), 8524},
+        {"OK", click(IDOK), 8524},
+        {"Export", click(111), 1937},
+        {"Information", click(113), 8524},
         {"a drag",
          [](const Dialog& dialog) {
              BeginDrag(dialog, {2});
              DropOn(dialog, 0);
-         }},
-        {"key code 7", [](const Dialog& dialog) { dialog.Send(WM_KEYDOWN, 7); }},
+         },
+         8524},
+        {"key code 7", [](const Dialog& dialog) { dialog.Send(WM_KEYDOWN, 7); }, 8524},
     };
     const struct {
         std::string name;
@@ -242,7 +267,7 @@ TEST_CASE_FIXTURE(SharedList,
         {"the user's store, switched to", true, true},
     };
     for (const auto& store : stores) {
-        for (const auto& [name, command] : commands) {
+        for (const auto& [name, command, captionId] : commands) {
             CAPTURE(store.name);
             CAPTURE(name);
             host.answers.hasUserStore = userList = store.userList;
@@ -258,7 +283,7 @@ TEST_CASE_FIXTURE(SharedList,
                 dialog.list.Select(L"Photo");
                 changed = AddOther();
                 command(dialog);
-                CheckToldOfChange();
+                CHECK(CheckToldOfChange().caption == host.String(captionId));
                 CHECK(dialog.IsOpen());
                 CHECK(dialog.IsEnabled());
                 CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
@@ -276,22 +301,36 @@ TEST_CASE_FIXTURE(SharedList,
 {
     const TempFolder folder;
     SaveFile(folder / "in.qvp", qvp::File({{"A"}}));
-    for (const int command : {109, 111}) {
-        CAPTURE(command);
+    const struct {
+        int command;
+        const char* file;
+        bool changesAtPrompt;  // that the file exists, else in the file dialog
+    } roads[] = {{109, "in.qvp", false}, {111, "out.qvp", false}, {111, "in.qvp", true}};
+    const Bytes file = LoadFile(folder / "in.qvp");
+    for (const auto& road : roads) {
+        CAPTURE(road.command);
+        CAPTURE(road.changesAtPrompt);
         Seed({"Draft", "Photo"});
         std::vector<StoredProfile> changed;
         Open([&](const Dialog& dialog) {
             dialog.list.Select(L"Photo");
-            dialog.Item(command).Click();
+            dialog.Item(road.command).Click();
             ui::WaitForFileDialog();
-            changed = AddOther();
-            ui::ChooseFile(folder / (command == 109 ? "in.qvp" : "out.qvp"));
+            if (!road.changesAtPrompt)
+                changed = AddOther();
+            ui::ChooseFile(folder / road.file);
+            if (road.changesAtPrompt) {
+                ui::WaitForMessage();
+                changed = AddOther();
+                ui::AnswerMessage(IDYES);
+            }
             CheckToldOfChange();
             CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
             CHECK(dialog.list.Selection() == std::vector{2});
         });
         CHECK(PrinterData().Profiles() == changed);
         CHECK(folder.FileNames() == std::vector<std::string>{"in.qvp"});
+        CHECK(LoadFile(folder / "in.qvp") == file);
     }
 }
 
@@ -317,11 +356,13 @@ TEST_CASE_FIXTURE(SharedList, "EditProfileDialog reads again a caller's list tha
     link->Init(Main(), &host.devMode, &host, nullptr, 0);
     link->LoadProfileList();
     const std::vector<StoredProfile> changed = AddOther();
-    char replaced[32] = {};
+    char replaced[32];
+    std::ranges::fill(replaced, 'x');
     int result = -1;
     ui::Drive([&] { result = Module().EditProfileDialog(nullptr, &host, link.get(), "Draft", replaced, 32); },
               CheckToldOfChange);
     CHECK(result == 0);
+    CHECK(replaced[0] == 0);
     CHECK(link->FindProfile("Other"));
     CHECK(PrinterData().Profiles() == changed);
 }

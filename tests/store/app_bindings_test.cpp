@@ -20,4 +20,7 @@ TEST_CASE_FIXTURE(HostFixture,
     CHECK(bindings.ChangedInStore(route));
     CHECK_FALSE(bindings.Save(route));
     CheckStored(store, {kEditor, kViewer});
+    // A list of another name was not read, so nothing of it has changed since.
+    CHECK(bindings.Save(route, {"QvProfileAppCount2", "QvProfileAppData2"}));
+    CHECK(store.GetDword("QvProfileAppCount2") == 1);
 }
