@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/language.h"
+#include "common/write_outcome.h"
 #include "hostapi/control_set.h"
 
 #include <initializer_list>
@@ -81,9 +82,3 @@ int ShowMessageBox(TextMode mode, HWND owner, const wchar_t* text, const wchar_t
 
 // Tells the user of a failure for which the host has no string, in the system's words for `error`.
 void ShowSystemError(TextMode mode, UiLanguage language, HWND owner, DWORD error, const wchar_t* caption);
-
-// The host's stores refuse a write without saying why.
-inline constexpr DWORD kErrorNotStored = ERROR_CANTWRITE;
-// Another control set or program has changed a stored list since it was read. The user is shown it anew,
-// and may try again.
-inline constexpr DWORD kErrorListChanged = ERROR_RETRY;

@@ -54,7 +54,7 @@ bool ApiControlSetProfil::SyncAppProfiles(const ProfileListRecord* replaced)
             !current.AddEntry(MakeBinding(binding.strAppName, binding.strAppExe, *profile, binding.bFlag)))
             return false;
     }
-    return current.Equals(*stored) || current.Save(store);
+    return current.Equals(*stored) || current.Save(store) == WriteOutcome::Done;
 }
 
 std::optional<HeapArray<AppProfileRecord>> ApiControlSetProfil::UnkeptBindings() const

@@ -121,8 +121,7 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
 {
     switch (notification.code) {
     case LVN_ITEMCHANGED:
-        UpdateSummary();
-        if (AffectsButtons(reinterpret_cast<const NMLISTVIEW&>(notification)))
+        if (SummarizeStoredSelection() && AffectsButtons(reinterpret_cast<const NMLISTVIEW&>(notification)))
             UpdateButtons();
         break;
     case LVN_KEYDOWN: OnListKey(reinterpret_cast<const NMLVKEYDOWN*>(&notification)->wVKey); break;

@@ -125,7 +125,22 @@ const ProfileListNode* ApiControlSetProfil::ProfileToSummarize()
 
 void ApiControlSetProfil::UpdateSummary()
 {
+    Summarize(ProfileToSummarize());
+}
+
+bool ApiControlSetProfil::SummarizeStoredSelection()
+{
     const ProfileListNode* profile = ProfileToSummarize();
+    if (profile && m_pLink->ChangedInStore()) {
+        ShowStoredListAgain();
+        return false;
+    }
+    Summarize(profile);
+    return true;
+}
+
+void ApiControlSetProfil::Summarize(const ProfileListNode* profile)
+{
     if (!profile)
         return;
     const bool factoryDefault =

@@ -49,7 +49,7 @@ bool ApiControlSetProfil::EditProfile(HWND parent, const char* profile, std::spa
     // A caller's list may be older than the stored one.
     if (load && m_pLink && m_pLink->ChangedInStore()) {
         ReloadList();
-        TellNotStored({parent, ids::kEditProfileTitle});
+        TellNotStored({parent, ids::kEditProfileTitle}, WriteOutcome::ListChanged);
         return m_bProfilesChanged;
     }
 

@@ -215,34 +215,33 @@ bool ApiControlSetProfil::StoreImportedEntry(ManageProfile& file, const ProfileE
 {
     const CommandContext command{m_page.hWindow, ids::kImportTitle};
     record.nProfRegNum = FreeNumber(bindingsInLine);
-    if (!EnterNumberedProfile(record))
-        return ListImportedProfiles(command, unlisted, true);
+    if (const WriteOutcome entered = EnterNumberedProfile(record); entered != WriteOutcome::Done)
+        return ListImportedProfiles(command, unlisted, entered);
     if (WriteProfileValues(record.nProfRegNum,
                            [&] { return WriteEntry(*this, file, entry, m_env.devMode.ClaimedSize()); }))
         return true;
 
     m_pLink->RemoveProfile(record.strProfileName);
-    ListImportedProfiles(command, unlisted, true);
-    DiscardValues(record);
+    ListImportedProfiles(command, unlisted, WriteOutcome::Refused);
+    DiscardNewValues(record);
     return false;
 }
 
-// After a refused entry the list is loaded again and the user told, but the entries before it still go into
-// the stored list if the store lets them.
 bool ApiControlSetProfil::ListImportedProfiles(CommandContext command,
-                                               std::span<const ProfileListRecord> unlisted, bool afterRefusal)
+                                               std::span<const ProfileListRecord> unlisted,
+                                               WriteOutcome entryRefused)
 {
-    const bool listed = unlisted.empty() || StoreList(command);
-    if (listed && !afterRefusal) {
+    const WriteOutcome listed = unlisted.empty() ? WriteOutcome::Done : StoreList(command);
+    if (listed == WriteOutcome::Done && entryRefused == WriteOutcome::Done) {
         ShowNewProfiles(unlisted);
         return true;
     }
     ReloadList();
-    if (!listed) {
+    if (listed != WriteOutcome::Done) {
         for (const ProfileListRecord& record : unlisted)
-            DiscardValues(record);
+            DiscardNewValues(record);
     }
-    TellNotStored(command);
+    TellNotStored(command, entryRefused != WriteOutcome::Done ? entryRefused : listed);
     return false;
 }
 

@@ -5,17 +5,18 @@
 
 bool ApiControlSetProfil::SaveList(CommandContext command)
 {
-    if (StoreList(command))
+    const WriteOutcome saved = StoreList(command);
+    if (saved == WriteOutcome::Done)
         return true;
     ReloadList();
-    TellNotStored(command);
+    TellNotStored(command, saved);
     return false;
 }
 
-bool ApiControlSetProfil::StoreList(CommandContext command)
+WriteOutcome ApiControlSetProfil::StoreList(CommandContext command)
 {
-    if (!m_pLink->SaveProfileList())
-        return false;
+    if (const WriteOutcome saved = m_pLink->Save(); saved != WriteOutcome::Done)
+        return saved;
     m_dwProfilCount = m_pLink->StoredCount();
 
     if (const std::optional<ProfileListRecord> replaced = std::exchange(m_replacedProfile, std::nullopt)) {
@@ -23,7 +24,7 @@ bool ApiControlSetProfil::StoreList(CommandContext command)
         if (!m_bBindingsOnHold && !SyncAppProfiles())
             TellNotStored(command);
     }
-    return true;
+    return WriteOutcome::Done;
 }
 
 // Gives up the changes that are not stored.
@@ -38,11 +39,10 @@ void ApiControlSetProfil::ReloadList()
 
 bool ApiControlSetProfil::ShowsStoredList(CommandContext command)
 {
-    m_pLink->TakeOvertaken();  // what an earlier look found has been told, or shown, by now
     if (!m_pLink->ChangedInStore())
         return true;
     ShowStoredListAgain();
-    TellNotStored(command);
+    TellNotStored(command, WriteOutcome::ListChanged);
     return false;
 }
 
@@ -50,6 +50,14 @@ bool ApiControlSetProfil::ShowsStoredList(CommandContext command)
 void ApiControlSetProfil::DiscardValues(const ProfileListRecord& profile)
 {
     if (m_pLink->IsLoaded() && !m_pLink->HoldsNumber(profile.nProfRegNum))
+        DeleteProfileValues(profile.strProfileName, profile.nProfRegNum);
+}
+
+// The number held no values before the command, so all that is there now is the command's. A list that
+// cannot be read again may name the number after all, so its values then stay, as harmless as any.
+void ApiControlSetProfil::DiscardNewValues(const ProfileListRecord& profile)
+{
+    if (m_pLink->IsLoaded())
         DeleteProfileValues(profile.strProfileName, profile.nProfRegNum);
 }
 
@@ -77,28 +85,33 @@ bool ApiControlSetProfil::EnterNewProfile(CommandContext command, ProfileListRec
     record.nProfRegNum = *number;
     if (!RemoveReplacedProfile(command, record.strProfileName))
         return false;
-    if (EnterNumberedProfile(record))
+    const WriteOutcome entered = EnterNumberedProfile(record);
+    if (entered == WriteOutcome::Done)
         return true;
 
     ReloadList();
-    TellNotStored(command);
+    TellNotStored(command, entered);
     return false;
 }
 
-bool ApiControlSetProfil::EnterNumberedProfile(const ProfileListRecord& record)
+WriteOutcome ApiControlSetProfil::EnterNumberedProfile(const ProfileListRecord& record)
 {
-    return m_pLink->IsLoaded() && DeleteProfileValues(record.strProfileName, record.nProfRegNum, true) &&
-           m_pLink->AddProfile(&record, Data().HasUserStore());
+    if (!m_pLink->IsLoaded())
+        return WriteOutcome::Refused;
+    if (const WriteOutcome emptied = EmptyNumber(record.nProfRegNum); emptied != WriteOutcome::Done)
+        return emptied;
+    return m_pLink->AddProfile(&record, Data().HasUserStore()) ? WriteOutcome::Done : WriteOutcome::Refused;
 }
 
 bool ApiControlSetProfil::CommitNewProfile(CommandContext command, const ProfileListRecord& record,
                                            bool valuesStored)
 {
-    if (valuesStored && StoreList(command))
+    const WriteOutcome saved = valuesStored ? StoreList(command) : WriteOutcome::Refused;
+    if (saved == WriteOutcome::Done)
         return true;
     ReloadList();
-    DiscardValues(record);
-    TellNotStored(command);
+    DiscardNewValues(record);
+    TellNotStored(command, saved);
     return false;
 }
 

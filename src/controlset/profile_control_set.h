@@ -98,8 +98,11 @@ public:
     bool SetProfileValue(const char* profile, const char* name, ByteSpan data) override;
     // Deletes the values of a profile that is in the list.
     bool DeleteProfilePrinterRegData(const char* profile);
-    // The same by number, for a profile that has left the list, or for a number about to be handed out.
-    bool DeleteProfileValues(const char* profile, uint32_t number, bool handingOut = false);
+    // The same by number, for a profile that has left the list.
+    bool DeleteProfileValues(const char* profile, uint32_t number);
+    // Deletes whatever is left at a number that is about to be handed out, unless it may be another
+    // profile's.
+    WriteOutcome EmptyNumber(uint32_t number);
 
     // A profile's device mode (restore_devmode.cpp).
 
@@ -278,6 +281,11 @@ private:
     CDisplayProfile* GetSummary();
     const ProfileListNode* ProfileToSummarize();
     void UpdateSummary();
+    // The same for a selection of the user's, which is summarized as it is stored under its name: another
+    // control set may have changed the list since it was read. False when the stored list has been shown
+    // again instead. A selection that the dialog makes while it fills the list is not compared.
+    bool SummarizeStoredSelection();
+    void Summarize(const ProfileListNode* profile);
     void ClearSummary();
     // Reads the stored list again and shows it, with the profiles that it still names selected as they were.
     void ShowStoredListAgain();
@@ -334,7 +342,10 @@ private:
     int Ask(HWND owner, const Prompt& prompt, int number) const;
     int ShowPrompt(HWND owner, const Prompt& prompt, const wchar_t* text) const;
     void TellFailure(CommandContext command, DWORD error) const;
-    void TellNotStored(CommandContext command) const;
+    void TellNotStored(CommandContext command, WriteOutcome refusal = WriteOutcome::Refused) const
+    {
+        TellFailure(command, ErrorOf(refusal));
+    }
 
     // list_changes.cpp. Whatever takes a command and returns false has told the user, and has left the
     // stored list in the list object and the list view: node pointers and item indexes are then void.
@@ -357,8 +368,8 @@ private:
     bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues,
                          std::optional<uint32_t> number = std::nullopt);
     bool EnterNewProfile(CommandContext command, ProfileListRecord& record, std::optional<uint32_t> number);
-    // Empties the record's number and adds the record to the list object; false when the store refused.
-    bool EnterNumberedProfile(const ProfileListRecord& record);
+    // Empties the record's number and adds the record to the list object.
+    WriteOutcome EnterNumberedProfile(const ProfileListRecord& record);
     bool CommitNewProfile(CommandContext command, const ProfileListRecord& record, bool valuesStored);
     // Gives the profiles just stored their items, and selects the last.
     void ShowNewProfiles(std::span<const ProfileListRecord> records);
@@ -366,8 +377,11 @@ private:
     bool RemoveReplacedProfile(CommandContext command, const char* name);
     // Deletes the values of a profile that has left the stored list.
     void DiscardValues(const ProfileListRecord& profile);
+    // Takes back the values that a refused command wrote at a number that EnterNumberedProfile emptied for
+    // it, whoever the stored list gives that number to by now.
+    void DiscardNewValues(const ProfileListRecord& profile);
     // Leaves a refusal to its caller; once the list is stored, it finishes off a replaced profile.
-    bool StoreList(CommandContext command);
+    WriteOutcome StoreList(CommandContext command);
     void ReloadList();
     // False when another writer has changed the stored list since it was read or written here. It is then
     // read and shown again, and the user is told: the command that was to run on the old list does not.
@@ -426,8 +440,10 @@ private:
     bool StoreImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry, ProfileListRecord& record,
                             std::span<const ProfileListRecord> unlisted, bool bindingsInLine);
     // Stores the list that names them, and shows them; false when the user has been told of a failure.
+    // After a refusal of the entry that followed them, they are stored as well as the store lets them, and
+    // the user is told of that refusal.
     bool ListImportedProfiles(CommandContext command, std::span<const ProfileListRecord> unlisted,
-                              bool afterRefusal = false);
+                              WriteOutcome entryRefused = WriteOutcome::Done);
     bool ReplaceWithImportedEntry(ManageProfile& file, const ProfileEntryHeader& entry, bool bindingsInLine);
 
     // export.cpp

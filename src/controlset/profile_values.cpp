@@ -143,15 +143,22 @@ bool ApiControlSetProfil::DeleteProfilePrinterRegData(const char* profile)
     return false;
 }
 
-bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t number, bool handingOut)
+bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t number)
 {
     DebugTrace("DeleteProfilePrinterRegData - %s\n", profile);
     ZDPROFQVP* store = GetStoreCopy();
+    return store && store->DeleteProfileValues(number);
+}
+
+WriteOutcome ApiControlSetProfil::EmptyNumber(uint32_t number)
+{
+    ZDPROFQVP* store = GetStoreCopy();
     if (!store)
-        return false;
-    if (!handingOut)
-        return store->DeleteProfileValues(number);
+        return WriteOutcome::Refused;
     // A number free in the list read or written here is free in the stored one too, unless another control
     // set has changed that since: then the values may be a profile's that it has stored.
-    return store->ClearProfileNumber(number, [&] { return !m_pLink->ChangedInStore(); });
+    bool listChanged = false;
+    if (store->ClearProfileNumber(number, [&] { return !(listChanged = m_pLink->ChangedInStore()); }))
+        return WriteOutcome::Done;
+    return listChanged ? WriteOutcome::ListChanged : WriteOutcome::Refused;
 }

@@ -49,8 +49,3 @@ void ApiControlSetProfil::TellFailure(CommandContext command, DWORD error) const
     ShowSystemError(m_env.text, m_env.language, command.hOwner, error,
                     HostString(Data(), command.wCaptionId));
 }
-
-void ApiControlSetProfil::TellNotStored(CommandContext command) const
-{
-    TellFailure(command, m_pLink && m_pLink->TakeOvertaken() ? kErrorListChanged : kErrorNotStored);
-}

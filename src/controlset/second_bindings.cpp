@@ -21,5 +21,5 @@ bool SecondBindingList::AddStored(CApiDataManager& data, MainView main)
 
 bool SecondBindingList::Save(CApiDataManager& data, MainView main) const
 {
-    return m_list.Save(BindingStore(data, main), kSecondBindingList);
+    return m_list.Save(BindingStore(data, main), kSecondBindingList) == WriteOutcome::Done;
 }

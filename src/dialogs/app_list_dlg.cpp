@@ -147,10 +147,14 @@ bool CAppProfileDlg::LoadEntries(const ValueStore& store)
     return false;
 }
 
+// Another writer may have come since OK compared the bindings.
 void CAppProfileDlg::SaveEntries() const
 {
-    if (IsEditable() && !m_bindings.Save(ValueStore::Choose(Data(), m_bPersonalMode)))
-        ShowNotStored(ids::kAppListTitle);
+    if (!IsEditable())
+        return;
+    if (const WriteOutcome saved = m_bindings.Save(ValueStore::Choose(Data(), m_bPersonalMode));
+        saved != WriteOutcome::Done)
+        ShowNotStored(ids::kAppListTitle, saved);
 }
 
 bool CAppProfileDlg::InitColumns() const

@@ -157,9 +157,9 @@ int BaseDlg::ShowWideMessage(uint16_t textId, uint16_t captionId, UINT style) co
                        style | ReadingOrder(m_language.IsArabicOrHebrew()));
 }
 
-void BaseDlg::ShowNotStored(uint16_t captionId) const
+void BaseDlg::ShowNotStored(uint16_t captionId, WriteOutcome refusal) const
 {
-    ShowSystemError(m_text, m_language, m_hParent, kErrorNotStored, Text(captionId));
+    ShowSystemError(m_text, m_language, m_hParent, ErrorOf(refusal), Text(captionId));
 }
 
 void BaseDlg::ShowListChanged(uint16_t captionId) const

@@ -54,8 +54,8 @@ protected:
     void SetTitle(uint16_t stringId, UINT codePage) const;
     int ShowMessage(uint16_t textId, uint16_t captionId, UINT style) const;
     int ShowWideMessage(uint16_t textId, uint16_t captionId, UINT style) const;  // on every platform
-    // Says that a write was refused. The window is gone by then, so its parent owns the message.
-    void ShowNotStored(uint16_t captionId) const;
+    // Says that a write was refused, and why. The window is gone by then, so its parent owns the message.
+    void ShowNotStored(uint16_t captionId, WriteOutcome refusal = WriteOutcome::Refused) const;
     // Says that a stored list has changed since the dialog read it, and is shown anew.
     void ShowListChanged(uint16_t captionId) const;
 

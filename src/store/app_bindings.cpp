@@ -114,15 +114,16 @@ bool AppBindingList::Equals(std::span<const AppProfileRecord> records) const
     return records.empty();
 }
 
-bool AppBindingList::Save(const ValueStore& store, CountedList values) const
+WriteOutcome AppBindingList::Save(const ValueStore& store, CountedList values) const
 {
     // Only the list that AddStored read can have changed since.
     if (std::strcmp(values.dataName, kAppBindingList.dataName) == 0 && ChangedInStore(store))
-        return false;
+        return WriteOutcome::ListChanged;
     HeapArray<AppProfileRecord> records;
     for (const AppProfileRecord& binding : m_list) {
         if (!records.Append(binding))
-            return false;
+            return WriteOutcome::Refused;
     }
-    return WriteList(store, values, records.Bytes(), records.size());
+    return WriteList(store, values, records.Bytes(), records.size()) ? WriteOutcome::Done
+                                                                     : WriteOutcome::Refused;
 }

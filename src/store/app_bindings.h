@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/linked_list.h"
+#include "common/write_outcome.h"
 #include "hostapi/profile_records.h"
 #include "store/value_store.h"
 
@@ -53,9 +54,9 @@ public:
     [[nodiscard]] bool Equals(std::span<const AppProfileRecord> records) const;
     // True when the store no longer holds the bindings that AddStored read there: another writer has been.
     [[nodiscard]] bool ChangedInStore(const ValueStore& store) const;
-    // False leaves the stored list as it was, as it does when the bindings that AddStored read have changed
-    // there since.
-    [[nodiscard]] bool Save(const ValueStore& store, CountedList values = kAppBindingList) const;
+    // A refusal leaves the stored list as it was, and so do bindings that AddStored read and that have
+    // changed there since.
+    [[nodiscard]] WriteOutcome Save(const ValueStore& store, CountedList values = kAppBindingList) const;
 
 private:
     LinkedList<AppProfileNode> m_list;

@@ -66,19 +66,25 @@ uint32_t CProfilLinkFromToReg::GetProfileCount()
 
 CProfilLinkFromToReg::StoredRecords CProfilLinkFromToReg::ReadStored() const
 {
-    return ReadListBytes(Store(), kProfileList, sizeof(ProfileListRecord));
+    const std::optional<ByteBuffer> bytes = ReadListBytes(Store(), kProfileList, sizeof(ProfileListRecord));
+    if (!bytes)
+        return std::nullopt;
+    auto records = HeapArray<ProfileListRecord>::FromBytes(bytes->Bytes());
+    if (records.Bytes().size() != bytes->size())  // memory is short
+        return std::nullopt;
+    for (ProfileListRecord& record : records)
+        record = CleanRecord(record, m_uCodePage);
+    return records;
 }
 
-bool CProfilLinkFromToReg::ChangedInStore()
+bool CProfilLinkFromToReg::ChangedInStore() const
 {
     if (!m_pData || !m_lastStored)
         return false;
     const StoredRecords stored = ReadStored();
     const StoredRecords& known = *m_lastStored;
-    const bool changed = stored && known ? !std::ranges::equal(stored->Bytes(), known->Bytes())
-                                         : stored.has_value() != known.has_value();
-    m_bOvertaken |= changed;
-    return changed;
+    return stored && known ? !std::ranges::equal(stored->Bytes(), known->Bytes())
+                           : stored.has_value() != known.has_value();
 }
 
 bool CProfilLinkFromToReg::LoadProfileList()
@@ -93,33 +99,32 @@ bool CProfilLinkFromToReg::LoadProfileList()
     m_listInUserStore = store.IsPerUser();
     m_lastStored = ReadStored();
     const StoredRecords& stored = *m_lastStored;
-    const auto records = HeapArray<ProfileListRecord>::FromBytes(stored ? stored->Bytes() : ByteSpan());
-    if (!stored || records.Bytes().size() != stored->size()) {
+    if (!stored) {
         m_bLoadFailed = store.SizeOf(kProfileList.dataName) != 0;
         return false;
     }
     m_bLoadFailed = !std::ranges::all_of(
-        records, [&](const ProfileListRecord& record) { return AddProfile(&record, store.IsPerUser()); });
-    return !m_bLoadFailed && !records.empty();
+        *stored, [&](const ProfileListRecord& record) { return AddProfile(&record, store.IsPerUser()); });
+    return !m_bLoadFailed && !stored->empty();
 }
 
-bool CProfilLinkFromToReg::SaveProfileList()
+WriteOutcome CProfilLinkFromToReg::Save()
 {
     if (!m_pData || !IsLoaded())
-        return false;
+        return WriteOutcome::Refused;
     if (ChangedInStore())
-        return false;
+        return WriteOutcome::ListChanged;
 
     HeapArray<ProfileListRecord> records;
     for (const ProfileListNode& node : m_list) {
         if (records.size() < kMaxProfileRecords && !records.Append(CleanRecord(node, m_uCodePage)))
-            return false;
+            return WriteOutcome::Refused;
     }
     if (!WriteList(Store(), kProfileList, records.Bytes(), records.size()))
-        return false;
+        return WriteOutcome::Refused;
     m_dwStoredCount = static_cast<uint32_t>(records.size());
-    m_lastStored = ByteBuffer::FromBytes(records.Bytes());
-    return true;
+    m_lastStored = std::move(records);
+    return WriteOutcome::Done;
 }
 
 ProfileListNode* CProfilLinkFromToReg::FindProfile(const char* name)

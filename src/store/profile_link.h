@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/linked_list.h"
+#include "common/write_outcome.h"
 #include "hostapi/profile_api.h"
 #include "store/value_store.h"
 
@@ -17,9 +18,11 @@ public:
     [[nodiscard]] uint32_t StoredCount() const { return m_dwStoredCount; }
     // Always leaves a head; false when there are no records.
     bool LoadProfileList() override;
-    // Stores the records that the list holds, at most 26. False leaves the stored list as it was; so does a
-    // stored list that another writer has changed since this one last read or wrote it.
-    bool SaveProfileList() override;
+    // Stores the records that the list holds, at most 26. False leaves the stored list as it was.
+    bool SaveProfileList() override { return Save() == WriteOutcome::Done; }
+    // The same, with the cause of a refusal: the store's, or a stored list that another writer has changed
+    // since this one last read or wrote it, which is then left as it is.
+    WriteOutcome Save();
     void Init(PrivateDataBlockHeader* mainBlock, DEVMODEW* devMode, CApiDataManager* data,
               CApiCtrlSetCollection* collection, uint32_t codePage) override;
     ProfileListNode* GetProfileListHead() override { return m_list.Head(); }
@@ -33,9 +36,8 @@ public:
     [[nodiscard]] bool IsLoaded() const { return m_list.Head() && !m_bLoadFailed; }
     // Other control sets and programs keep the same list. True when the stored one is no longer what this
     // list last read or wrote, so that it must be read again before it is stored or its numbers are used.
-    bool ChangedInStore();
-    // Whether such a change has been found since the last call.
-    bool TakeOvertaken() { return std::exchange(m_bOvertaken, false); }
+    // Records are weighed as this list would store them, so the same profiles stored again are no change.
+    [[nodiscard]] bool ChangedInStore() const;
     // How often the list has been read. Nodes and the items that show them do not outlast a reading.
     [[nodiscard]] uint32_t Readings() const { return m_dwReadings; }
     [[nodiscard]] NodesAfter<ProfileListNode> Records() const { return m_list; }
@@ -77,7 +79,8 @@ public:
     bool CopyProfilesToUserStore() const;
 
 private:
-    using StoredRecords = std::optional<ByteBuffer>;  // nothing when they cannot be read
+    using StoredRecords = std::optional<HeapArray<ProfileListRecord>>;  // nothing when they cannot be read
+    // The stored records, each as a save would write it.
     [[nodiscard]] StoredRecords ReadStored() const;
 
     bool WriteBackup(const char* name, ByteSpan devMode) const;
@@ -91,7 +94,6 @@ private:
     bool m_bLoadFailed = false;  // records are stored that the list lacks, so saving would lose them
     // The stored records as last read or written, unknown until then.
     std::optional<StoredRecords> m_lastStored;
-    bool m_bOvertaken = false;
     uint32_t m_dwReadings = 0;
     bool m_bFollowDevMode = false;
     // The store of the list loaded or chosen. An apply may change the main block under it, but not where the

@@ -40,11 +40,17 @@ inline LPARAM InDialog(const Dialog& dialog, POINT screen)
     return MAKELPARAM(screen.x, screen.y);
 }
 
+// Drags the selection from `row`, which it holds.
+inline void StartDrag(const Dialog& dialog, int row)
+{
+    NMLISTVIEW start{{dialog.list.Handle(), 1149, static_cast<UINT>(LVN_BEGINDRAG)}, row};
+    dialog.Send(WM_NOTIFY, 1149, reinterpret_cast<LPARAM>(&start));
+}
+
 inline void BeginDrag(const Dialog& dialog, const std::vector<int>& rows)
 {
     dialog.list.SelectRows(rows);
-    NMLISTVIEW start{{dialog.list.Handle(), 1149, static_cast<UINT>(LVN_BEGINDRAG)}, rows[0]};
-    dialog.Send(WM_NOTIFY, 1149, reinterpret_cast<LPARAM>(&start));
+    StartDrag(dialog, rows[0]);
 }
 
 inline void DropOn(const Dialog& dialog, int row)

@@ -11,9 +11,40 @@ using command_tests::EnterName;
 
 namespace {
 
+// Where the dialog's list is: in the printer data, the user's store, or the user's store switched to while
+// the device mode names the printer's.
+struct ShownStore {
+    std::string name;
+    bool userList;
+    bool switched;
+};
+
+const ShownStore kStores[] = {
+    {"the printer data", false, false},
+    {"the user's store", true, false},
+    {"the user's store, switched to", true, true},
+};
+
 // Draft at 1 and Photo at 2, in the printer data unless a test moves them.
 struct SharedList : PageFixture {
     SharedList() { Seed({"Draft", "Photo"}); }
+
+    // Draft and Photo, in that store.
+    void Use(const ShownStore& store)
+    {
+        host.answers.hasUserStore = userList = store.userList;
+        host.answers.platform = store.userList ? 2 : 1;  // the first keeps the user's list read-only
+        Poke8(Main(), 4635, store.userList && !store.switched ? 1 : 0);
+        Shown().SeedProfiles(Profiles({"Draft", "Photo"}));
+    }
+
+    // Shows the list of the store in the open dialog.
+    static void Show(const ShownStore& store, const Dialog& dialog)
+    {
+        if (store.switched)
+            dialog.Send(WM_COMMAND, 1017);
+        REQUIRE(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo"});
+    }
 
     // The store of the list that the dialog shows.
     [[nodiscard]] StoredValues Shown() const { return userList ? UserValues() : PrinterData(); }
@@ -251,35 +282,21 @@ TEST_CASE_FIXTURE(SharedList,
         {"Information", click(113), 8524},
         {"a drag",
          [](const Dialog& dialog) {
-             BeginDrag(dialog, {2});
+             StartDrag(dialog, 2);
              DropOn(dialog, 0);
          },
          8524},
         {"key code 7", [](const Dialog& dialog) { dialog.Send(WM_KEYDOWN, 7); }, 8524},
     };
-    const struct {
-        std::string name;
-        bool userList;
-        bool switched;
-    } stores[] = {
-        {"the printer data", false, false},
-        {"the user's store", true, false},
-        {"the user's store, switched to", true, true},
-    };
-    for (const auto& store : stores) {
+    for (const ShownStore& store : kStores) {
         for (const auto& [name, command, captionId] : commands) {
             CAPTURE(store.name);
             CAPTURE(name);
-            host.answers.hasUserStore = userList = store.userList;
-            host.answers.platform = store.userList ? 2 : 1;  // the first keeps the user's list read-only
-            Poke8(Main(), 4635, store.userList && !store.switched ? 1 : 0);
-            Shown().SeedProfiles(Profiles({"Draft", "Photo"}));
+            Use(store);
             const short copies = host.devMode.dmCopies;
             std::vector<StoredProfile> changed;
             Open([&](const Dialog& dialog) {
-                if (store.switched)
-                    dialog.Send(WM_COMMAND, 1017);
-                REQUIRE(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo"});
+                Show(store, dialog);
                 dialog.list.Select(L"Photo");
                 changed = AddOther();
                 command(dialog);
@@ -406,4 +423,194 @@ TEST_CASE_FIXTURE(BindingsFixture,
         CHECK_FALSE(list.IsOpen());
     });
     CheckStored(store, expected);
+}
+
+// Another program deletes Photo and gives its number to Other, or stores Photo anew at 3, after the dialog
+// has read the list.
+TEST_CASE_FIXTURE(SharedList, "a profile that the user selects is shown as it is stored under its name")
+{
+    const struct {
+        std::string name;
+        std::function<void(const Dialog&)> select;
+    } ways[] = {
+        {"a click", [](const Dialog& dialog) { dialog.list.ClickRow(2); }},
+        {"a key", [](const Dialog& /*dialog*/) { ui::PressKeys({VK_DOWN}); }},
+    };
+    for (const ShownStore& store : kStores) {
+        for (const bool photoStays : {false, true}) {
+            for (const auto& [name, select] : ways) {
+                CAPTURE(store.name);
+                CAPTURE(photoStays);
+                CAPTURE(name);
+                Use(store);
+                std::vector<StoredProfile> changed;
+                Open([&](const Dialog& dialog) {
+                    Show(store, dialog);
+                    dialog.list.ClickRow(1);
+                    REQUIRE(dialog.SummaryShows(L"101"));
+                    if (photoStays) {
+                        std::vector<StoredProfile> profiles = Profiles({"Draft"});
+                        profiles.push_back(Other(2));
+                        profiles.push_back({"Photo", 3, {{"Default DevMode", WithCopies(203)}}, "", 3});
+                        changed = StoreElsewhere(profiles);
+                    } else {
+                        changed = ReplacePhoto();
+                    }
+                    select(dialog);
+                    CHECK_FALSE(ui::MessageIsUp());
+                    CHECK_FALSE(dialog.SummaryShows(L"202"));
+                    if (photoStays) {
+                        CHECK(dialog.list.Column() ==
+                              Texts{L"Factory Default", L"Draft", L"Other", L"Photo"});
+                        CHECK(dialog.list.Selection() == std::vector{3});
+                        CHECK(dialog.SummaryShows(L"203"));
+                    } else {
+                        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Other"});
+                        CHECK(dialog.list.Selection().empty());
+                        CHECK(dialog.Item(1037).Text() == host.String(2123));
+                    }
+                });
+                CHECK(Shown().Profiles() == changed);
+            }
+        }
+    }
+}
+
+// The host's own list: its save was refused for a change, and it has read the list again since.
+TEST_CASE_FIXTURE(SharedList, "a refused write is told as one once a host's list has caught up with a change")
+{
+    for (const bool user : {false, true}) {
+        CAPTURE(user);
+        Use(kStores[user ? 1 : 0]);
+        const auto link = Module().Create<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+        link->Init(Main(), &host.devMode, &host, nullptr, 0);
+        link->LoadProfileList();
+        (void)AddOther();
+        REQUIRE_FALSE(link->SaveProfileList());
+        link->LoadProfileList();
+        const auto stored = Shown().Snapshot();
+        host.RefuseWritesFrom(1);
+        char replaced[32] = {};
+        ui::Drive([&] { Module().EditProfileDialog(nullptr, &host, link.get(), "Draft", replaced, 32); },
+                  [] {
+                      const ui::Window editor = ui::WaitForDialog(1038);
+                      editor.Item(1037).Type(L"New comment");
+                      editor.Item(IDOK).Click();
+                      CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+                      CHECK_FALSE(ui::MessageIsUp());
+                  });
+        host.AcceptWrites();
+        CHECK(Shown().Snapshot() == stored);
+    }
+}
+
+// Draft's record has bytes behind its name's end and its comment's end, which the module does not store.
+TEST_CASE_FIXTURE(SharedList, "a list that another page stores again unchanged is no change to this one")
+{
+    for (const ShownStore& store : kStores) {
+        CAPTURE(store.name);
+        Use(store);
+        Bytes data = Shown().Get("QvProfileData");
+        Poke8(data, 566, 'x');
+        Poke8(data, 589, 'y');
+        Shown().Set("QvProfileData", data);
+        ui::Drive([] {},
+                  [&] {
+                      Page first(host);
+                      Page second(host);
+                      const Dialog one = first.CreatePage();
+                      const Dialog two = second.CreatePage();
+                      Show(store, one);
+                      Show(store, two);
+                      one.list.Select(L"Photo");
+                      two.Send(WM_KEYDOWN, 7);
+                      REQUIRE(Shown().Get("QvProfileData") != data);
+                      one.Item(110).Click();
+                      CHECK_FALSE(ui::MessageIsUp());
+                      CHECK(host.devMode.dmCopies == 102);
+                  });
+    }
+}
+
+// Another program lists Bare at 3, the number that the command is about to give, and stores nothing for it.
+TEST_CASE_FIXTURE(SharedList, "a refused new profile takes its values back from a number listed elsewhere")
+{
+    const TempFolder folder;
+    SaveFile(folder / "in.qvp", qvp::File({{"Draft"}, {"B"}}));
+    enum class Road { PageAdd, SaveAs, ImportSkipping, ImportReplacing };
+    const std::pair<std::string, Road> roads[] = {
+        {"the page's Add", Road::PageAdd},
+        {"RunSaveAsProfile", Road::SaveAs},
+        {"an import that skips a name in use", Road::ImportSkipping},
+        {"an import that replaces a profile", Road::ImportReplacing},
+    };
+    for (const ShownStore& store : kStores) {
+        for (const auto& [name, road] : roads) {
+            if (road == Road::SaveAs && store.switched)
+                continue;  // it goes by the device mode
+            CAPTURE(store.name);
+            CAPTURE(name);
+            Use(store);
+            for (const std::string& left : Shown().Names("QVP_0003"))  // by a row before, on a fault
+                Shown().Delete(left);
+            std::vector<StoredProfile> changed;
+            const auto listBare = [&] {
+                std::vector<StoredProfile> profiles = Profiles({"Draft", "Photo"});
+                profiles.push_back({"Bare", 3});
+                changed = StoreElsewhere(profiles);
+                REQUIRE(Shown().Names("QVP_0003").empty());
+            };
+            ui::Drive(
+                [] {},
+                [&] {
+                    if (road == Road::SaveAs) {
+                        ui::Perform([&] { CHECK(Module().RunSaveAsProfile(nullptr, &host, nullptr) == 0); });
+                        NameAfter(listBare, L"Mine");
+                        CheckToldOfChange();
+                        return;
+                    }
+                    Page shown(host);
+                    const Dialog dialog = shown.CreatePage();
+                    Show(store, dialog);
+                    if (road == Road::PageAdd) {
+                        dialog.Item(106).Click();
+                        NameAfter(listBare, L"Mine");
+                    } else {
+                        dialog.Item(109).Click();
+                        ui::ChooseFile(folder / "in.qvp");
+                        ui::WaitForMessage();
+                        listBare();
+                        ui::AnswerMessage(road == Road::ImportReplacing ? IDYES : IDNO);
+                    }
+                    CheckToldOfChange();
+                    CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Bare"});
+                });
+            CHECK(Shown().Profiles() == changed);
+            CHECK(Shown().Names("QVP_0003").empty());
+        }
+    }
+}
+
+// The bindings change after OK has compared them, as the window goes and stores them.
+TEST_CASE_FIXTURE(BindingsFixture, "the applications dialog tells of bindings changed as it stores them")
+{
+    const StoredValues store = PrinterData();
+    SeedBindings(store, {kEditor});
+    bool ending = false;
+    const auto change = SUBSTITUTE(EndDialog, [&](auto real, HWND dialog, INT_PTR result) {
+        if (std::exchange(ending, false))
+            SeedBindings(store, {kEditor, kViewer});
+        return real(dialog, result);
+    });
+    InList([&](const ui::Window& list) {
+        list.Item(106).Click();
+        EnterBinding(L"Mailer", L"mail.exe", L"Photo");
+        ending = true;
+        list.Item(IDOK).Click();
+        const ui::Message told = ui::AnswerMessage(IDOK);
+        CHECK(told.caption == L"Application Profiles"s);
+        CHECK(Mentions(told, SystemText(ERROR_RETRY)));
+        CHECK_FALSE(ui::MessageIsUp());
+    });
+    CheckStored(store, {kEditor, kViewer});
 }

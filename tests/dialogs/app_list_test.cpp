@@ -220,7 +220,9 @@ TEST_CASE_FIXTURE(BindingsFixture, "a refused write is reported, and leaves the 
             EnterBinding(L"Editor", L"edit.exe", L"Draft");
             host.RefuseWrite(refused);
             list.Item(IDOK).Click();
-            CHECK(ui::AnswerMessage(IDOK).caption == L"Application Profiles"s);
+            const ui::Message told = ui::AnswerMessage(IDOK);
+            CHECK(told.caption == L"Application Profiles"s);
+            CHECK(Mentions(told, SystemText(ERROR_CANTWRITE)));
         });
         CheckStored(PrinterData(), {kViewer});
     }

@@ -14,13 +14,16 @@ TEST_CASE_FIXTURE(HostFixture,
     AppBindingList bindings;
     REQUIRE(bindings.AddStored(route));
     CHECK_FALSE(bindings.ChangedInStore(route));
-    CHECK(bindings.Save(route));
+    CHECK(bindings.Save(route) == WriteOutcome::Done);
+    host.RefuseWritesFrom(1);
+    CHECK(bindings.Save(route) == WriteOutcome::Refused);
+    host.AcceptWrites();
 
     SeedBindings(store, {kEditor, kViewer});
     CHECK(bindings.ChangedInStore(route));
-    CHECK_FALSE(bindings.Save(route));
+    CHECK(bindings.Save(route) == WriteOutcome::ListChanged);
     CheckStored(store, {kEditor, kViewer});
     // A list of another name was not read, so nothing of it has changed since.
-    CHECK(bindings.Save(route, {"QvProfileAppCount2", "QvProfileAppData2"}));
+    CHECK(bindings.Save(route, {"QvProfileAppCount2", "QvProfileAppData2"}) == WriteOutcome::Done);
     CHECK(store.GetDword("QvProfileAppCount2") == 1);
 }

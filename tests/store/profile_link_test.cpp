@@ -274,9 +274,8 @@ TEST_CASE("a save does not write over a list that another writer has changed sin
             const auto changed = store.Snapshot();
             CHECK(f.link.ChangedInStore());
             f.Add("T");
+            CHECK(f.link.Save() == WriteOutcome::ListChanged);
             CHECK_FALSE(f.link.SaveProfileList());
-            CHECK(f.link.TakeOvertaken());
-            CHECK_FALSE(f.link.TakeOvertaken());
             CHECK(store.Snapshot() == changed);
 
             f.link.LoadProfileList();
@@ -287,8 +286,7 @@ TEST_CASE("a save does not write over a list that another writer has changed sin
             // Its own save is no change, and the same bytes written again are none either.
             store.Set("QvProfileData", store.Get("QvProfileData"));
             CHECK_FALSE(f.link.ChangedInStore());
-            CHECK(f.link.SaveProfileList());
-            CHECK_FALSE(f.link.TakeOvertaken());
+            CHECK(f.link.Save() == WriteOutcome::Done);
         }
     }
 }
@@ -304,4 +302,77 @@ TEST_CASE_FIXTURE(LinkFixture,
         CHECK_FALSE(link.ChangedInStore());
     }
     CHECK(link.ChangedInStore());
+}
+
+// Other writers may leave bytes behind a name's or a comment's end, where this list stores none.
+TEST_CASE("a list stored again with the same profiles is no change, and a change of any of their fields is")
+{
+    using Change = std::function<void(Bytes&)>;
+    const std::pair<std::string, Change> rows[] = {
+        {"none", nullptr},
+        {"a name", [](Bytes& data) { PokeText(data, 556, "q"); }},
+        {"a comment", [](Bytes& data) { PokeText(data, 588, "Secone"); }},
+        {"an icon", [](Bytes& data) { Poke32(data, 1100, 8); }},
+        {"a colour", [](Bytes& data) { Poke32(data, 1104, 0x123457); }},
+        {"a number", [](Bytes& data) { Poke32(data, 1108, 2); }},
+    };
+    for (const bool userStore : {false, true}) {
+        for (const auto& [name, change] : rows) {
+            CAPTURE(userStore);
+            CAPTURE(name);
+            LinkFixture f;
+            if (userStore) {
+                f.KeepProfilesInUserStore();
+                f.UserValues().SeedProfiles(f.PrinterData().Profiles());
+            }
+            const StoredValues store = userStore ? f.UserValues() : f.PrinterData();
+            // Q's record: a byte at offset 10 of its name, and one past its comment's end.
+            Bytes data = store.Get("QvProfileData");
+            Poke8(data, 566, 'x');
+            Poke8(data, 595, 'y');
+            store.Set("QvProfileData", data);
+            REQUIRE(f.Load());
+
+            CProfilLinkFromToReg other;
+            other.Init(f.Main(), &f.host.devMode, nullptr, &f.host, 1252);
+            REQUIRE(other.LoadProfileList());
+            REQUIRE(other.Save() == WriteOutcome::Done);
+            REQUIRE(store.Get("QvProfileData") != data);
+            if (change) {
+                Bytes stored = store.Get("QvProfileData");
+                change(stored);
+                store.Set("QvProfileData", stored);
+            }
+            CHECK(f.link.ChangedInStore() == static_cast<bool>(change));
+            CHECK(f.link.Save() == (change ? WriteOutcome::ListChanged : WriteOutcome::Done));
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(LinkFixture, "a refused save is told by its own cause, not by a change found before")
+{
+    REQUIRE(Load());
+    PrinterData().SetDword("QvProfileCount", 2);
+    CHECK(link.Save() == WriteOutcome::ListChanged);
+    link.LoadProfileList();
+    host.RefuseWritesFrom(1);
+    CHECK(link.Save() == WriteOutcome::Refused);
+}
+
+// The name fills its field and ends in a lead byte's pair, so that a save under code page 932 cuts it before
+// the pair, where one under 1252 would cut it inside.
+TEST_CASE_FIXTURE(LinkFixture, "a double-byte name stored again cut between characters is no change")
+{
+    Bytes data = PrinterData().Get("QvProfileData");
+    PokeBytes(data, 556, Bytes(30, 'a') + Bytes{0x82, 0xA0});
+    PrinterData().Set("QvProfileData", data);
+    link.Init(Main(), &host.devMode, nullptr, &host, 932);
+    REQUIRE(link.LoadProfileList());
+
+    CProfilLinkFromToReg other;
+    other.Init(Main(), &host.devMode, nullptr, &host, 932);
+    REQUIRE(other.LoadProfileList());
+    REQUIRE(other.Save() == WriteOutcome::Done);
+    REQUIRE(PrinterData().ProfileNames()[1] == std::string(30, 'a'));
+    CHECK_FALSE(link.ChangedInStore());
 }
