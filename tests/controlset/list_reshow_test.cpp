@@ -138,8 +138,8 @@ TEST_CASE_FIXTURE(ShownAgain, "after a list command, whatever became of it, OK i
                 TabTo(dialog, 109);
                 if (refused)
                     ReplacePhoto();
-                dialog.Send(WM_COMMAND,
-                            id);  // what a click sends; Edit's button serves the factory default only
+                // What a click sends; Edit's button serves the factory default only.
+                dialog.Send(WM_COMMAND, id);
                 refused ? CheckToldOfChange() : finish();
                 REQUIRE_FALSE(ui::MessageIsUp());
                 CHECK(LOWORD(dialog.Ask(DM_GETDEFID)) == IDOK);
