@@ -614,3 +614,30 @@ TEST_CASE_FIXTURE(BindingsFixture, "the applications dialog tells of bindings ch
     });
     CheckStored(store, {kEditor, kViewer});
 }
+
+// A profile that has gone left its values at 3. Their deletes are missed, and the store refuses the write
+// that would empty the number instead.
+TEST_CASE_FIXTURE(SharedList, "a new number that cannot be emptied is told as a refused write")
+{
+    for (const bool user : {false, true}) {
+        CAPTURE(user);
+        Use(kStores[user ? 1 : 0]);
+        Shown().SeedProfiles(Profiles({"Draft", "Photo", "Gone"}));
+        Shown().SeedProfiles(Profiles({"Draft", "Photo"}));
+        REQUIRE(Shown().Has("QVP_0003_Default DevMode"));
+        const auto stored = Shown().Snapshot();
+        {
+            const auto missed = SUBSTITUTE(RegDeleteValueA, [](auto /*real*/, auto... /*all*/) -> LSTATUS {
+                return ERROR_ACCESS_DENIED;
+            });
+            ui::Drive([&] { CHECK(Module().RunSaveAsProfile(nullptr, &host, nullptr) == 0); },
+                      [&] {
+                          NameAfter([&] { host.RefuseWritesFrom(1); }, L"Mine");
+                          CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+                          CHECK_FALSE(ui::MessageIsUp());
+                      });
+        }
+        host.AcceptWrites();
+        CHECK(Shown().Snapshot() == stored);
+    }
+}
