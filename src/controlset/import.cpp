@@ -185,9 +185,7 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
             return;
         unlisted[unlistedCount++] = record;
     }
-    m_dialog.bSummaryHeld = true;  // the command ends by filling it
     listEntries();
-    m_dialog.bSummaryHeld = false;
 }
 
 ApiControlSetProfil::ImportChoice

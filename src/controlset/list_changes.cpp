@@ -131,8 +131,11 @@ void ApiControlSetProfil::ShowNewProfiles(std::span<const ProfileListRecord> rec
     }
 
     SetItemText(m_env.text, m_page.hWindow, profile_dlg::kHint, records.back().strProfileInfo);
+    // The list has just been stored, and the command that stored it goes on, or fills the summary as it ends.
+    m_dialog.bSummaryHeld = true;
     list.Deselect(ListView::kNone);
     if (item != ListView::kNone)
         list.Select(item);
+    m_dialog.bSummaryHeld = false;
     UpdateButtons();
 }

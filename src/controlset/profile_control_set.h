@@ -281,9 +281,10 @@ private:
     CDisplayProfile* GetSummary();
     const ProfileListNode* ProfileToSummarize();
     void UpdateSummary();
-    // The same for a selection of the user's, which is summarized as it is stored under its name: another
+    // The same for a change of the selection, which is summarized as it is stored under its name: another
     // control set may have changed the list since it was read. False when the stored list has been shown
-    // again instead. A selection that the dialog makes while it fills the list is not compared.
+    // again instead. Selections that the dialog makes while it fills or shows a list that it has just read
+    // or stored are held, and not compared.
     bool SummarizeStoredSelection();
     void Summarize(const ProfileListNode* profile);
     void ClearSummary();
@@ -371,7 +372,7 @@ private:
     // Empties the record's number and adds the record to the list object.
     WriteOutcome EnterNumberedProfile(const ProfileListRecord& record);
     bool CommitNewProfile(CommandContext command, const ProfileListRecord& record, bool valuesStored);
-    // Gives the profiles just stored their items, and selects the last.
+    // Gives the profiles just stored their items, and selects the last; the caller fills the summary.
     void ShowNewProfiles(std::span<const ProfileListRecord> records);
     // Frees the name in the list object. The factory default's is never freed.
     bool RemoveReplacedProfile(CommandContext command, const char* name);

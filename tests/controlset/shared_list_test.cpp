@@ -641,3 +641,30 @@ TEST_CASE_FIXTURE(SharedList, "a new number that cannot be emptied is told as a 
         CHECK(Shown().Snapshot() == stored);
     }
 }
+
+// Another program lists Other at 4 the moment the import has stored its first entry, A at 3. The next entry
+// would take 4.
+TEST_CASE_FIXTURE(SharedList, "an import that meets a change after it has stored an entry goes no further")
+{
+    const TempFolder folder;
+    SaveFile(folder / "in.qvp", qvp::File({{"A"}, {"Draft"}, {"B"}}));
+    std::vector<StoredProfile> changed;
+    const auto change = SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+        const DWORD written = real(printer, name, rest...);
+        if (changed.empty() && name == "QvProfileCount"s) {
+            std::vector<StoredProfile> profiles = PrinterData().Profiles();
+            profiles.push_back(Other(4));
+            changed = StoreElsewhere(profiles);
+        }
+        return written;
+    });
+    Open([&](const Dialog& dialog) {
+        dialog.Item(109).Click();
+        ui::ChooseFile(folder / "in.qvp");
+        ui::AnswerMessage(IDNO);
+        CheckToldOfChange();
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"A", L"Other"});
+    });
+    REQUIRE(changed.size() == 5);
+    CHECK(PrinterData().Profiles() == changed);
+}

@@ -24,6 +24,16 @@ struct LinkFixture : HostFixture {
         REQUIRE(link.AddProfile(&record, false));
     }
 
+    // P, Q and R in the printer data, or a copy of them in the user's store that the list then uses.
+    [[nodiscard]] StoredValues Store(bool userStore)
+    {
+        if (!userStore)
+            return PrinterData();
+        KeepProfilesInUserStore();
+        UserValues().SeedProfiles(PrinterData().Profiles());
+        return UserValues();
+    }
+
     CProfilLinkFromToReg link;
 };
 
@@ -264,11 +274,7 @@ TEST_CASE("a save does not write over a list that another writer has changed sin
             CAPTURE(userStore);
             CAPTURE(name);
             LinkFixture f;
-            if (userStore) {
-                f.KeepProfilesInUserStore();
-                f.UserValues().SeedProfiles(f.PrinterData().Profiles());
-            }
-            const StoredValues store = userStore ? f.UserValues() : f.PrinterData();
+            const StoredValues store = f.Store(userStore);
             REQUIRE(f.Load());
             change(store);
             const auto changed = store.Snapshot();
@@ -321,11 +327,7 @@ TEST_CASE("a list stored again with the same profiles is no change, and a change
             CAPTURE(userStore);
             CAPTURE(name);
             LinkFixture f;
-            if (userStore) {
-                f.KeepProfilesInUserStore();
-                f.UserValues().SeedProfiles(f.PrinterData().Profiles());
-            }
-            const StoredValues store = userStore ? f.UserValues() : f.PrinterData();
+            const StoredValues store = f.Store(userStore);
             // Q's record: a byte at offset 10 of its name, and one past its comment's end.
             Bytes data = store.Get("QvProfileData");
             Poke8(data, 566, 'x');
