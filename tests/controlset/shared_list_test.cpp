@@ -591,28 +591,37 @@ TEST_CASE_FIXTURE(SharedList, "a refused new profile takes its values back from 
     }
 }
 
-// The bindings change after OK has compared them, as the window goes and stores them.
+// The bindings change after OK has compared them, as the window goes and stores them: in the printer data,
+// and in the user's store of a user who keeps profiles there.
 TEST_CASE_FIXTURE(BindingsFixture, "the applications dialog tells of bindings changed as it stores them")
 {
-    const StoredValues store = PrinterData();
-    SeedBindings(store, {kEditor});
-    bool ending = false;
-    const auto change = SUBSTITUTE(EndDialog, [&](auto real, HWND dialog, INT_PTR result) {
-        if (std::exchange(ending, false))
-            SeedBindings(store, {kEditor, kViewer});
-        return real(dialog, result);
-    });
-    InList([&](const ui::Window& list) {
-        list.Item(106).Click();
-        EnterBinding(L"Mailer", L"mail.exe", L"Photo");
-        ending = true;
-        list.Item(IDOK).Click();
-        const ui::Message told = ui::AnswerMessage(IDOK);
-        CHECK(told.caption == L"Application Profiles"s);
-        CHECK(Mentions(told, SystemText(ERROR_RETRY)));
-        CHECK_FALSE(ui::MessageIsUp());
-    });
-    CheckStored(store, {kEditor, kViewer});
+    for (const bool user : {false, true}) {
+        CAPTURE(user);
+        if (user) {
+            host.answers.hasUserStore = true;
+            Poke8(Main(), 4635, 1);
+            UserValues().SeedProfiles(Profiles());
+        }
+        const StoredValues store = user ? UserValues() : PrinterData();
+        SeedBindings(store, {kEditor});
+        bool ending = false;
+        const auto change = SUBSTITUTE(EndDialog, [&](auto real, HWND dialog, INT_PTR result) {
+            if (std::exchange(ending, false))
+                SeedBindings(store, {kEditor, kViewer});
+            return real(dialog, result);
+        });
+        InList([&](const ui::Window& list) {
+            list.Item(106).Click();
+            EnterBinding(L"Mailer", L"mail.exe", L"Photo");
+            ending = true;
+            list.Item(IDOK).Click();
+            const ui::Message told = ui::AnswerMessage(IDOK);
+            CHECK(told.caption == L"Application Profiles"s);
+            CHECK(Mentions(told, SystemText(ERROR_RETRY)));
+            CHECK_FALSE(ui::MessageIsUp());
+        });
+        CheckStored(store, {kEditor, kViewer});
+    }
 }
 
 // A profile that has gone left its values at 3. Their deletes are missed, and the store refuses the write
