@@ -283,8 +283,8 @@ private:
     void UpdateSummary();
     // The same for a change of the selection, which is summarized as it is stored under its name: another
     // control set may have changed the list since it was read. False when the stored list has been shown
-    // again instead. Selections that the dialog makes while it fills or shows a list that it has just read
-    // or stored are held, and not compared.
+    // again instead. Selections that the dialog makes while it fills a list that it has just read, or shows
+    // profiles that it has just stored, are held, and not compared.
     bool SummarizeStoredSelection();
     void Summarize(const ProfileListNode* profile);
     void ClearSummary();
