@@ -267,12 +267,19 @@ void ListView::SelectRows(const std::vector<int>& rows) const
     });
 }
 
-void ListView::ClickRow(int row) const
+void ListView::ClickRow(int row, const std::vector<WORD>& held) const
 {
     RequireUsable();
     Ask(LVM_ENSUREVISIBLE, row, FALSE);
     MoveMouse(CenterOf(row));
-    SendInputs({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+    std::vector<INPUT> inputs;
+    for (const WORD key : held)
+        inputs.push_back(KeyInput(key, 0));
+    inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
+    inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP));
+    for (const WORD key : held)
+        inputs.push_back(KeyInput(key, KEYEVENTF_KEYUP));
+    SendInputs(std::move(inputs));
 }
 
 Window WaitForDialog(int controlId)

@@ -70,7 +70,8 @@ public:
     void Select(int row) const { SelectRows({row}); }
     void Select(const std::wstring& text) const { Select(RowOf(text)); }
 
-    void ClickRow(int row) const;  // with the mouse
+    // With the mouse, while the keys (VK_SHIFT, VK_CONTROL) are held.
+    void ClickRow(int row, const std::vector<WORD>& held = {}) const;
 };
 
 // The dialog in front that is no message box, and has the control when one is named.

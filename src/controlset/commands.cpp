@@ -50,8 +50,14 @@ bool ApiControlSetProfil::OnCommand(WPARAM wParam)
     if (listCommand)
         MakeOkTheDefaultButton();
 
-    if (!listCommand || ShowsStoredList({m_page.hWindow, listCommand->wCaptionId}))
-        RunCommand(command);
+    {
+        const bool outerCommand = std::exchange(m_dialog.bCommandRunning, true);
+        const ScopeExit endOfCommand([&] { m_dialog.bCommandRunning = outerCommand; });
+        if (!listCommand || ShowsStoredList({m_page.hWindow, listCommand->wCaptionId}))
+            RunCommand(command);
+    }
+    if (!m_dialog.bCommandRunning)
+        EndOfCommand();
 
     if (command != IDC_BUTTON_PROFILE_APPLY)
         UpdateButtons();

@@ -93,6 +93,14 @@ void ApiControlSetProfil::OnProfileMessage(UINT message, WPARAM wParam, LPARAM l
         if (reinterpret_cast<HWND>(lParam) != m_page.hWindow)
             m_dialog.drag.End();
         break;
+    case kCompareSelectionMessage:
+        m_dialog.bCompareQueued = false;
+        CompareSelection();
+        break;
+    case WM_TIMER:
+        if (wParam == kCompareSelectionTimer)
+            CompareSelection();
+        break;
     case WM_KEYDOWN:
         if (wParam == kSaveListKey && ShowsStoredList({m_page.hWindow, ids::kProfileDialogTitle})) {
             m_pLink->SaveProfileList();
@@ -120,10 +128,7 @@ void ApiControlSetProfil::OnNotify(WPARAM controlId, NMHDR& notification)
 void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
 {
     switch (notification.code) {
-    case LVN_ITEMCHANGED:
-        if (SummarizeStoredSelection() && AffectsButtons(reinterpret_cast<const NMLISTVIEW&>(notification)))
-            UpdateButtons();
-        break;
+    case LVN_ITEMCHANGED: OnSelectionChanged(reinterpret_cast<const NMLISTVIEW&>(notification)); break;
     case LVN_KEYDOWN: OnListKey(reinterpret_cast<const NMLVKEYDOWN*>(&notification)->wVKey); break;
     case LVN_BEGINDRAG: OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(notification)); break;
     case NM_DBLCLK:
@@ -133,9 +138,21 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
     case NM_CLICK:
         if (m_dialog.list.Current() == ListView::kNone)
             UpdateButtons();
+        QueueSelectionCompare();  // the list view has done with the mouse, once this returns
         break;
     default: break;
     }
+}
+
+// Enabling buttons leaves the list view alone; anything that fills or selects it waits.
+void ApiControlSetProfil::OnSelectionChanged(const NMLISTVIEW& change)
+{
+    if (!m_dialog.bSummaryHeld) {
+        m_dialog.bSelectionToCompare = true;
+        QueueSelectionCompare();
+    }
+    if (AffectsButtons(change))
+        UpdateButtons();
 }
 
 void ApiControlSetProfil::OnListKey(WORD key) const
@@ -173,6 +190,7 @@ bool ApiControlSetProfil::OnHelp(const HELPINFO& request, uint32_t helpId) const
 // Leaves the object as it was before it had a window: the host may go on using it, or ask for another.
 void ApiControlSetProfil::OnDestroy()
 {
+    KillTimer(m_page.hWindow, kCompareSelectionTimer);
     m_dialog.drag.End();
     UnregisterHotKeys();
     const ListView list = std::exchange(m_dialog.list, {});

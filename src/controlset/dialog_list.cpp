@@ -125,18 +125,38 @@ const ProfileListNode* ApiControlSetProfil::ProfileToSummarize()
 
 void ApiControlSetProfil::UpdateSummary()
 {
+    // Whoever fills the summary has the list as it is stored: it has just read or compared it.
+    m_dialog.bSelectionToCompare = false;
     Summarize(ProfileToSummarize());
 }
 
-bool ApiControlSetProfil::SummarizeStoredSelection()
+void ApiControlSetProfil::QueueSelectionCompare()
 {
-    const ProfileListNode* profile = ProfileToSummarize();
-    if (profile && m_pLink->ChangedInStore()) {
-        ShowStoredListAgain();
-        return false;
+    if (m_dialog.bSelectionToCompare && !std::exchange(m_dialog.bCompareQueued, true))
+        PostMessageW(m_page.hWindow, kCompareSelectionMessage, 0, 0);
+}
+
+void ApiControlSetProfil::CompareSelection()
+{
+    if (!m_dialog.bSelectionToCompare || m_dialog.bCommandRunning || m_dialog.drag.IsActive())
+        return;
+    // A press on a row that is selected already changes the selection once more as the button comes up.
+    if (GetKeyState(VK_LBUTTON) < 0) {
+        SetTimer(m_page.hWindow, kCompareSelectionTimer, USER_TIMER_MINIMUM, nullptr);
+        return;
     }
-    Summarize(profile);
-    return true;
+    KillTimer(m_page.hWindow, kCompareSelectionTimer);
+    // Where the list cannot be read, the list kept is all that is known of it.
+    if (m_pLink->CompareWithStore() == StoredList::Changed)
+        ShowStoredListAgain();
+    else
+        UpdateSummary();
+}
+
+void ApiControlSetProfil::EndOfCommand()
+{
+    if (m_dialog.bSelectionToCompare)
+        UpdateSummary();
 }
 
 void ApiControlSetProfil::Summarize(const ProfileListNode* profile)
@@ -170,6 +190,10 @@ void ApiControlSetProfil::ShowStoredListAgain()
     NameSlot focused = {};
     if (const int item = list.Focused(); item != ListView::kNone)
         CopyText(focused, list.Text(item), m_env.text.uCodePage);
+    // Where a selection that the keys or the mouse extend starts from.
+    NameSlot anchor = {};
+    if (const int item = list.Send(LVM_GETSELECTIONMARK); item != ListView::kNone)
+        CopyText(anchor, list.Text(item), m_env.text.uCodePage);
 
     m_dialog.bSummaryHeld = true;
     ReloadList();
@@ -179,6 +203,7 @@ void ApiControlSetProfil::ShowStoredListAgain()
     }
     if (const int item = focused[0] ? list.IndexOf(focused) : ListView::kNone; item != ListView::kNone)
         list.SetState(item, LVIS_FOCUSED, LVIS_FOCUSED);
+    list.Send(LVM_SETSELECTIONMARK, 0, anchor[0] ? list.IndexOf(anchor) : ListView::kNone);
     m_dialog.bSummaryHeld = false;
     UpdateSummary();
     UpdateButtons();

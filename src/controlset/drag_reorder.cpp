@@ -70,16 +70,27 @@ void ApiControlSetProfil::OnDragMove(LPARAM position) const
 
 void ApiControlSetProfil::OnEndDrag(LPARAM position)
 {
-    const int target = m_dialog.drag.Drop(position);
+    if (!m_dialog.drag.IsActive())
+        return;
+    DropSelection(m_dialog.drag.Drop(position));
+    EndOfCommand();
+}
+
+void ApiControlSetProfil::DropSelection(int target)
+{
     const CommandContext command{m_page.hWindow, ids::kProfileDialogTitle};
     if (target == ListView::kNone || ShowsSharedProfiles() || !ShowsStoredList(command))
         return;
 
-    if (MoveSelection(m_dialog.list, *m_pLink, target)) {
+    m_dialog.bSummaryHeld = true;
+    const bool moved = MoveSelection(m_dialog.list, *m_pLink, target);
+    m_dialog.bSummaryHeld = false;
+    if (moved) {
         m_pLink->SetAddMode(false);
         if (SaveList(command))
             m_bProfilesChanged = true;
     }
+    UpdateSummary();  // of no profile: the moved ones are no longer selected
     if (m_dialog.list.SelectedCount() == 0)
         DisableItems(m_page.hWindow, {kEdit, kDelete, kExport, IDC_BUTTON_PROFILE_APPLY});
 }

@@ -47,10 +47,14 @@ bool ApiControlSetProfil::EditProfile(HWND parent, const char* profile, std::spa
         m_pLink->SetAddMode(false);
     std::ranges::fill(replacedName, 0);
     // A caller's list may be older than the stored one.
-    if (load && m_pLink && m_pLink->ChangedInStore()) {
-        ReloadList();
-        TellNotStored({parent, ids::kEditProfileTitle}, WriteOutcome::ListChanged);
-        return m_bProfilesChanged;
+    if (load && m_pLink) {
+        if (const StoredList stored = m_pLink->CompareWithStore(); stored != StoredList::Same) {
+            if (stored == StoredList::Changed)
+                ReloadList();
+            TellNotStored({parent, ids::kEditProfileTitle},
+                          stored == StoredList::Changed ? WriteOutcome::ListChanged : WriteOutcome::Refused);
+            return m_bProfilesChanged;
+        }
     }
 
     ProfileListNode* stored = m_pLink && profile ? m_pLink->FindProfile(profile) : nullptr;

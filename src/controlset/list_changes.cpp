@@ -31,7 +31,7 @@ WriteOutcome ApiControlSetProfil::StoreList(CommandContext command)
 void ApiControlSetProfil::ReloadList()
 {
     m_replacedProfile.reset();
-    m_pLink->LoadProfileList();
+    m_pLink->ReadAgain();
     m_dwProfilCount = m_pLink->GetProfileCount();
     FillProfileList();
     ClearSummary();
@@ -39,10 +39,18 @@ void ApiControlSetProfil::ReloadList()
 
 bool ApiControlSetProfil::ShowsStoredList(CommandContext command)
 {
-    if (!m_pLink->ChangedInStore())
-        return true;
-    ShowStoredListAgain();
-    TellNotStored(command, WriteOutcome::ListChanged);
+    switch (m_pLink->CompareWithStore()) {
+    case StoredList::Same: return true;
+    case StoredList::Changed:
+        ShowStoredListAgain();
+        TellNotStored(command, WriteOutcome::ListChanged);
+        return false;
+    case StoredList::Unreadable:
+        // Nothing is known to have changed, so all stays as it is shown; but what cannot be read may not be
+        // written over.
+        TellNotStored(command, WriteOutcome::Refused);
+        return false;
+    }
     return false;
 }
 
@@ -57,7 +65,7 @@ void ApiControlSetProfil::DiscardValues(const ProfileListRecord& profile)
 // cannot be read again may name the number after all, so its values then stay, as harmless as any.
 void ApiControlSetProfil::DiscardNewValues(const ProfileListRecord& profile)
 {
-    if (m_pLink->IsLoaded())
+    if (m_pLink->IsLoaded() && m_pLink->WasRead())
         DeleteProfileValues(profile.strProfileName, profile.nProfRegNum);
 }
 

@@ -62,7 +62,7 @@ void ApiControlSetProfil::Activate(uint32_t /*reason*/)
     DebugTrace("m_hPrinter = %x\n", HandleToULong(m_env.hPrinter));
     UpdateButtons();
     // The user was on another page, where anything may have changed the list.
-    if (m_dialog.list && m_pLink && m_pLink->ChangedInStore())
+    if (m_dialog.list && m_pLink && m_pLink->CompareWithStore() == StoredList::Changed)
         ShowStoredListAgain();
     if (m_env.text.bAnsi) {
         ZDPROFQVP store(*m_pHost, m_env.hPrinter);

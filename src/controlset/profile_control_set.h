@@ -176,6 +176,10 @@ private:
     };
 
     static constexpr size_t kHotKeySlots = 8;
+    // What the page sends itself to compare a selection once the list view has done with its input, and
+    // the timer that tries again while the mouse button that made it is still down.
+    static constexpr UINT kCompareSelectionMessage = WM_APP + 1;
+    static constexpr UINT_PTR kCompareSelectionTimer = 1;
 
     // What the profile dialog holds while its window, m_page.hWindow, exists.
     struct Dialog {
@@ -188,9 +192,15 @@ private:
         int hotKeyIds[kHotKeySlots] = {};
         int nNameColumnWidth = 0;
         bool bSummaryHeld = false;  // while the selection passes through states that nobody gets to see
+        // The user has changed the selection, and it waits for a compare and its summary.
+        bool bSelectionToCompare = false;
+        bool bCompareQueued = false;   // a message that compares it is on its way
+        bool bCommandRunning = false;  // its prompts and dialogs may dispatch that message
         bool bReadOnly = false;
         bool bFileDialogOpen = false;
     };
+
+    using StoredList = CProfilLinkFromToReg::StoredList;
 
     [[nodiscard]] CApiDataManager& Data() const { return *m_pHost->GetDataManager(); }
     [[nodiscard]] CApiUIManager& Ui() const { return *m_pHost->GetUIManager(); }
@@ -237,6 +247,7 @@ private:
     void OnProfileMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnNotify(WPARAM controlId, NMHDR& notification);
     void OnListNotify(const NMHDR& notification);
+    void OnSelectionChanged(const NMLISTVIEW& change);
     void OnListKey(WORD key) const;
     void PostCommand(int id) const;
     void OnContextHelp(HWND window) const;
@@ -281,11 +292,15 @@ private:
     CDisplayProfile* GetSummary();
     const ProfileListNode* ProfileToSummarize();
     void UpdateSummary();
-    // The same for a change of the selection, which is summarized as it is stored under its name: another
-    // control set may have changed the list since it was read. False when the stored list has been shown
-    // again instead. Selections that the dialog makes while it fills a list that it has just read, or shows
-    // profiles that it has just stored, are held, and not compared.
-    bool SummarizeStoredSelection();
+    // A selection that the user changes is summarized as it is stored under its name: another control set
+    // may have changed the list since it was read. The list view goes on with the rows that it worked out
+    // before it told of the change, so the compare waits until the list view has done with the input.
+    // Selections that the dialog makes while it fills a list that it has just read, or shows profiles that it
+    // has just stored, are held, and not compared; a command or a drag compares at its own writes, and fills
+    // the summary as it ends.
+    void QueueSelectionCompare();
+    void CompareSelection();
+    void EndOfCommand();
     void Summarize(const ProfileListNode* profile);
     void ClearSummary();
     // Reads the stored list again and shows it, with the profiles that it still names selected as they were.
@@ -310,6 +325,7 @@ private:
     void OnBeginDrag(const NMLISTVIEW& start);
     void OnDragMove(LPARAM position) const;
     void OnEndDrag(LPARAM position);
+    void DropSelection(int target);
 
     // printer_rename.cpp: the ANSI platform names the files of a profile's values after the printer.
     bool FollowPrinterRename(ZDPROFQVP& store) const;

@@ -157,8 +157,9 @@ WriteOutcome ApiControlSetProfil::EmptyNumber(uint32_t number)
         return WriteOutcome::Refused;
     // A number free in the list read or written here is free in the stored one too, unless another control
     // set has changed that since: then the values may be a profile's that it has stored.
-    bool listChanged = false;
-    if (store->ClearProfileNumber(number, [&] { return !(listChanged = m_pLink->ChangedInStore()); }))
+    StoredList list = StoredList::Same;
+    if (store->ClearProfileNumber(number,
+                                  [&] { return (list = m_pLink->CompareWithStore()) == StoredList::Same; }))
         return WriteOutcome::Done;
-    return listChanged ? WriteOutcome::ListChanged : WriteOutcome::Refused;
+    return list == StoredList::Changed ? WriteOutcome::ListChanged : WriteOutcome::Refused;
 }

@@ -77,20 +77,33 @@ CProfilLinkFromToReg::StoredRecords CProfilLinkFromToReg::ReadStored() const
     return records;
 }
 
-bool CProfilLinkFromToReg::ChangedInStore() const
+CProfilLinkFromToReg::StoredList CProfilLinkFromToReg::CompareWithStore() const
 {
     if (!m_pData || !m_lastStored)
-        return false;
+        return StoredList::Same;
     const StoredRecords stored = ReadStored();
     const StoredRecords& known = *m_lastStored;
-    return stored && known ? !std::ranges::equal(stored->Bytes(), known->Bytes())
-                           : stored.has_value() != known.has_value();
+    if (!stored)
+        return StoredList::Unreadable;
+    return known && std::ranges::equal(stored->Bytes(), known->Bytes()) ? StoredList::Same
+                                                                        : StoredList::Changed;
 }
 
 bool CProfilLinkFromToReg::LoadProfileList()
 {
+    return Load(std::nullopt);
+}
+
+bool CProfilLinkFromToReg::ReadAgain()
+{
+    return Load(std::exchange(m_lastStored, std::nullopt));
+}
+
+bool CProfilLinkFromToReg::Load(std::optional<StoredRecords> known)
+{
     m_list.Reset();
     m_lastStored.reset();
+    m_bKeptUnread = false;
     ++m_dwReadings;
     if (!m_pData)
         return false;
@@ -98,6 +111,10 @@ bool CProfilLinkFromToReg::LoadProfileList()
     const ValueStore store = Store();
     m_listInUserStore = store.IsPerUser();
     m_lastStored = ReadStored();
+    if (!*m_lastStored && known && *known) {
+        m_lastStored = std::move(known);
+        m_bKeptUnread = true;
+    }
     const StoredRecords& stored = *m_lastStored;
     if (!stored) {
         m_bLoadFailed = store.SizeOf(kProfileList.dataName) != 0;
@@ -112,8 +129,8 @@ WriteOutcome CProfilLinkFromToReg::Save()
 {
     if (!m_pData || !IsLoaded())
         return WriteOutcome::Refused;
-    if (ChangedInStore())
-        return WriteOutcome::ListChanged;
+    if (const StoredList stored = CompareWithStore(); stored != StoredList::Same)
+        return stored == StoredList::Changed ? WriteOutcome::ListChanged : WriteOutcome::Refused;
 
     HeapArray<ProfileListRecord> records;
     for (const ProfileListNode& node : m_list) {

@@ -32,12 +32,19 @@ public:
     void SetAddMode(bool on) override { m_bAddMode = on; }
     bool MoveProfile(const char* name, const char* after) override;
 
+    // Reads the stored list again, as LoadProfileList does. Where the store cannot be read, the list goes
+    // back to the records that it last read or wrote instead: a read that fails is no news of the list.
+    bool ReadAgain();
     // False while records are stored that the list lacks. Their numbers then only seem to be free.
     [[nodiscard]] bool IsLoaded() const { return m_list.Head() && !m_bLoadFailed; }
-    // Other control sets and programs keep the same list. True when the stored one is no longer what this
+    // Whether the last reading found the records in the store, rather than keeping those known before.
+    [[nodiscard]] bool WasRead() const { return !m_bKeptUnread; }
+    // Other control sets and programs keep the same list. Changed when the stored one is no longer what this
     // list last read or wrote, so that it must be read again before it is stored or its numbers are used.
-    // Records are weighed as this list would store them, so the same profiles stored again are no change.
-    [[nodiscard]] bool ChangedInStore() const;
+    // Records are weighed as this list would store them, so the same profiles stored again are no change. A
+    // list that is not there any more has changed; one that is there and cannot be read may not have.
+    enum class StoredList : uint8_t { Same, Changed, Unreadable };
+    [[nodiscard]] StoredList CompareWithStore() const;
     // How often the list has been read. Nodes and the items that show them do not outlast a reading.
     [[nodiscard]] uint32_t Readings() const { return m_dwReadings; }
     [[nodiscard]] NodesAfter<ProfileListNode> Records() const { return m_list; }
@@ -82,6 +89,8 @@ private:
     using StoredRecords = std::optional<HeapArray<ProfileListRecord>>;  // nothing when they cannot be read
     // The stored records, each as a save would write it.
     [[nodiscard]] StoredRecords ReadStored() const;
+    // Reads the list, or else takes the records of `known`, as read or written before, when there are some.
+    bool Load(std::optional<StoredRecords> known);
 
     bool WriteBackup(const char* name, ByteSpan devMode) const;
     [[nodiscard]] ValueStore Store() const;
@@ -92,6 +101,7 @@ private:
     LinkedList<ProfileListNode> m_list;
     uint32_t m_dwStoredCount = 0;
     bool m_bLoadFailed = false;  // records are stored that the list lacks, so saving would lose them
+    bool m_bKeptUnread = false;  // the last reading could not read the store, and kept what was known
     // The stored records as last read or written, unknown until then.
     std::optional<StoredRecords> m_lastStored;
     uint32_t m_dwReadings = 0;

@@ -677,3 +677,274 @@ TEST_CASE_FIXTURE(SharedList, "an import that meets a change after it has stored
     REQUIRE(changed.size() == 5);
     CHECK(PrinterData().Profiles() == changed);
 }
+
+namespace {
+
+// A to E, each printing 100 + its letter's place copies (A 101, E 105) under whatever number it is stored.
+struct LetteredList : SharedList {
+    [[nodiscard]] StoredProfile Lettered(char letter, uint32_t number) const
+    {
+        const auto copies = static_cast<uint32_t>(101 + letter - 'A');
+        return {std::string(1, letter), number, {{"Default DevMode", WithCopies(copies)}}, "", number};
+    }
+
+    // The factory default, then the letters at 1, 2 and so on.
+    [[nodiscard]] std::vector<StoredProfile> Letters(const std::string& letters) const
+    {
+        std::vector<StoredProfile> profiles{FactoryDefault()};
+        for (const char letter : letters)
+            profiles.push_back(Lettered(letter, static_cast<uint32_t>(profiles.size())));
+        return profiles;
+    }
+
+    // Opens the dialog on A to E in that store.
+    void OpenLetters(const ShownStore& store, const std::function<void(const Dialog&)>& script)
+    {
+        Use(store);
+        Shown().SeedProfiles(Letters("ABCDE"));
+        Open([&](const Dialog& dialog) {
+            if (store.switched)
+                dialog.Send(WM_COMMAND, 1017);
+            REQUIRE(dialog.list.Column() == Texts{L"Factory Default", L"A", L"B", L"C", L"D", L"E"});
+            script(dialog);
+        });
+    }
+};
+
+Texts SelectedNames(const Dialog& dialog)
+{
+    Texts names;
+    for (const int row : dialog.list.Selection())
+        names.push_back(dialog.list.Cell(row));
+    std::ranges::sort(names);  // by name, whatever order the stored list has
+    return names;
+}
+
+Texts NamesOf(const std::vector<StoredProfile>& profiles)
+{
+    Texts names;
+    for (const StoredProfile& profile : profiles)
+        names.push_back(refhost::Widen(profile.name));
+    return names;
+}
+
+std::wstring FocusedName(const Dialog& dialog)
+{
+    const auto row = static_cast<int>(dialog.list.Ask(LVM_GETNEXTITEM, -1, LVNI_FOCUSED));
+    return row < 0 ? L"" : dialog.list.Cell(row);
+}
+
+}  // namespace
+
+// B is selected, or B and D with the focus on B, when another program changes the stored list. The list view
+// goes on with the rows that it worked out from the list that it showed; what the user chose is by name.
+TEST_CASE_FIXTURE(LetteredList,
+                  "a selection made on a list changed since it was read is the one the user made")
+{
+    const struct {
+        std::string name;
+        std::function<std::vector<StoredProfile>(const LetteredList&)> change;
+    } changes[] = {
+        {"nobody changed it", [](const LetteredList& list) { return list.Shown().Profiles(); }},
+        {"A deleted",
+         [](const LetteredList& list) {
+             std::vector<StoredProfile> profiles = list.Letters("ABCDE");
+             profiles.erase(profiles.begin() + 1);
+             return list.StoreElsewhere(profiles);
+         }},
+        {"Other listed in front",
+         [](const LetteredList& list) {
+             std::vector<StoredProfile> profiles = list.Letters("ABCDE");
+             profiles.insert(profiles.begin() + 1, list.Other(6));
+             return list.StoreElsewhere(profiles);
+         }},
+        {"A and B moved to the end, and all numbered anew",
+         [](const LetteredList& list) { return list.StoreElsewhere(list.Letters("CDEAB")); }},
+    };
+    const auto clickRow = [](const std::wstring& name, std::vector<WORD> held = {}) {
+        return [=](const Dialog& dialog) { dialog.list.ClickRow(dialog.list.RowOf(name), held); };
+    };
+    const auto press = [](std::vector<WORD> keys) { return [=](const Dialog&) { ui::PressKeys(keys); }; };
+    const struct {
+        std::string name;
+        bool startsWithBAndD;  // else with B alone
+        std::function<void(const Dialog&)> input;
+        Texts selected;
+        std::wstring focused;
+        const wchar_t* copies;  // of the focused profile, when it is selected too
+    } inputs[] = {
+        {"a shift-click on D", false, clickRow(L"D", {VK_SHIFT}), {L"B", L"C", L"D"}, L"D", L"104"},
+        {"Shift+End", false, press({VK_SHIFT, VK_END}), {L"B", L"C", L"D", L"E"}, L"E", L"105"},
+        {"Shift+Down", false, press({VK_SHIFT, VK_DOWN}), {L"B", L"C"}, L"C", L"103"},
+        {"a click on D, selected already", true, clickRow(L"D"), {L"D"}, L"D", L"104"},
+        {"a ctrl-click on D, selected already", true, clickRow(L"D", {VK_CONTROL}), {L"B"}, L"D", nullptr},
+        {"Ctrl+Down, which moves the focus alone",
+         false,
+         press({VK_CONTROL, VK_DOWN}),
+         {L"B"},
+         L"C",
+         nullptr},
+    };
+    for (const ShownStore& store : kStores) {
+        for (const auto& change : changes) {
+            for (const auto& input : inputs) {
+                CAPTURE(store.name);
+                CAPTURE(change.name);
+                CAPTURE(input.name);
+                std::vector<StoredProfile> changed;
+                OpenLetters(store, [&](const Dialog& dialog) {
+                    if (input.startsWithBAndD) {
+                        dialog.list.ClickRow(4);
+                        dialog.list.ClickRow(2, {VK_CONTROL});
+                    } else {
+                        dialog.list.ClickRow(2);
+                    }
+                    REQUIRE(FocusedName(dialog) == L"B");
+                    changed = change.change(*this);
+                    input.input(dialog);
+                    CHECK_FALSE(ui::MessageIsUp());
+                    CHECK(dialog.list.Column() == NamesOf(changed));
+                    CHECK(SelectedNames(dialog) == input.selected);
+                    CHECK(FocusedName(dialog) == input.focused);
+                    if (input.copies)
+                        CHECK(dialog.SummaryShows(input.copies));
+                    else
+                        CHECK(dialog.Item(1037).Text() == host.String(2123));
+                });
+                CHECK(Shown().Profiles() == changed);
+            }
+        }
+    }
+}
+
+// Another program deletes A, and the user extends the selection from B to D before the delete.
+TEST_CASE_FIXTURE(LetteredList, "a delete after a selection on a changed list deletes what the user chose")
+{
+    for (const ShownStore& store : kStores) {
+        CAPTURE(store.name);
+        OpenLetters(store, [&](const Dialog& dialog) {
+            dialog.list.ClickRow(2);
+            std::vector<StoredProfile> profiles = Letters("ABCDE");
+            profiles.erase(profiles.begin() + 1);
+            (void)StoreElsewhere(profiles);
+            dialog.list.ClickRow(dialog.list.RowOf(L"D"), {VK_SHIFT});
+            dialog.Item(107).Click();
+            ui::AnswerMessage(IDYES);
+            CHECK_FALSE(ui::MessageIsUp());
+            CHECK(dialog.list.Column() == Texts{L"Factory Default", L"E"});
+        });
+        CHECK(Shown().ProfileNames() == Names{"Factory Default", "E"});
+        CHECK(Shown().Has("QVP_0005_Default DevMode"));
+        for (const char* gone : {"QVP_0002", "QVP_0003", "QVP_0004"})
+            CHECK(Shown().Names(gone).empty());
+    }
+}
+
+namespace {
+
+// Until it is destroyed, the store of the list that the dialog shows answers every read of the list's records
+// as a host whose store has gone away would; the count still reads.
+Substitution UnreadableList(const ShownStore& store)
+{
+    if (store.userList) {
+        return SUBSTITUTE(RegQueryValueExA,
+                          [](auto real, HKEY key, const char* name, auto... rest) -> LSTATUS {
+                              return name && name == "QvProfileData"s ? LSTATUS{RPC_S_SERVER_UNAVAILABLE}
+                                                                      : real(key, name, rest...);
+                          });
+    }
+    return SUBSTITUTE(GetPrinterDataA, [](auto real, HANDLE printer, char* name, auto... rest) -> DWORD {
+        return name == "QvProfileData"s ? DWORD{RPC_S_SERVER_UNAVAILABLE} : real(printer, name, rest...);
+    });
+}
+
+}  // namespace
+
+// Photo is selected, or is about to be, when the stored list cannot be read for a while. Once it can, the
+// same step again does what it is for: nobody has changed the list.
+TEST_CASE_FIXTURE(SharedList, "a compare that cannot read the stored list changes nothing")
+{
+    const auto deletePhoto = [](const Dialog& dialog) {
+        dialog.Item(107).Click();
+        ui::AnswerMessage(IDYES);
+    };
+    const struct {
+        std::string name;
+        std::function<void(const Dialog&, std::function<void()> unreadable)> step;
+        uint16_t captionId;  // of the message that tells of the refusal; 0 for none
+        std::function<void(const Dialog&)> again;
+    } roads[] = {
+        {"a click",
+         [](const Dialog& dialog, const std::function<void()>& unreadable) {
+             dialog.list.ClickRow(1);
+             unreadable();
+             dialog.list.ClickRow(2);
+         },
+         0, deletePhoto},
+        {"Delete",
+         [](const Dialog& dialog, const std::function<void()>& unreadable) {
+             unreadable();
+             dialog.Item(107).Click();
+         },
+         11, deletePhoto},
+        {"Delete, once its prompt is answered",
+         [](const Dialog& dialog, const std::function<void()>& unreadable) {
+             dialog.Item(107).Click();
+             unreadable();
+             ui::AnswerMessage(IDYES);
+         },
+         11,
+         [&](const Dialog& dialog) {
+             dialog.list.Select(L"Photo");
+             deletePhoto(dialog);
+         }},
+        {"Apply",
+         [](const Dialog& dialog, const std::function<void()>& unreadable) {
+             unreadable();
+             dialog.Item(110).Click();
+         },
+         8524, [](const Dialog& dialog) { dialog.Item(110).Click(); }},
+    };
+    for (const ShownStore& store : kStores) {
+        for (const auto& road : roads) {
+            CAPTURE(store.name);
+            CAPTURE(road.name);
+            Use(store);
+            const short copies = host.devMode.dmCopies;
+            Open([&](const Dialog& dialog) {
+                Show(store, dialog);
+                dialog.list.ClickRow(2);
+                const std::string buttons = dialog.Buttons();
+                const auto stored = Shown().Snapshot();
+                Substitution unreadable;
+                road.step(dialog, [&] {
+                    unreadable = UnreadableList(store);
+                    host.log = {};
+                });
+                if (road.captionId) {
+                    const ui::Message told = ui::AnswerMessage(IDOK);
+                    CHECK(told.caption == host.String(road.captionId));
+                    CHECK(Mentions(told, SystemText(ERROR_CANTWRITE)));
+                } else {
+                    CHECK(dialog.SummaryShows(L"102"));
+                    CHECK(dialog.list.Selection() == std::vector{2});
+                    CHECK(dialog.Buttons() == buttons);
+                }
+                CHECK_FALSE(ui::MessageIsUp());
+                CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo"});
+                CHECK(host.log.writes.empty());
+                CHECK(host.devMode.dmCopies == copies);
+                unreadable.reset();
+                CHECK(Shown().Snapshot() == stored);
+
+                road.again(dialog);
+                CHECK_FALSE(ui::MessageIsUp());
+            });
+            if (road.captionId == 8524) {
+                CHECK(host.devMode.dmCopies == 102);
+            } else {
+                CHECK(Shown().ProfileNames() == Names{"Factory Default", "Draft"});
+            }
+        }
+    }
+}

@@ -278,36 +278,57 @@ TEST_CASE("a save does not write over a list that another writer has changed sin
             REQUIRE(f.Load());
             change(store);
             const auto changed = store.Snapshot();
-            CHECK(f.link.ChangedInStore());
+            CHECK(f.link.CompareWithStore() == CProfilLinkFromToReg::StoredList::Changed);
             f.Add("T");
             CHECK(f.link.Save() == WriteOutcome::ListChanged);
             CHECK_FALSE(f.link.SaveProfileList());
             CHECK(store.Snapshot() == changed);
 
             f.link.LoadProfileList();
-            CHECK_FALSE(f.link.ChangedInStore());
+            CHECK(f.link.CompareWithStore() == CProfilLinkFromToReg::StoredList::Same);
             f.Add("T");
             CHECK(f.link.SaveProfileList());
             CHECK(store.ProfileNames().back() == "T");
             // Its own save is no change, and the same bytes written again are none either.
             store.Set("QvProfileData", store.Get("QvProfileData"));
-            CHECK_FALSE(f.link.ChangedInStore());
+            CHECK(f.link.CompareWithStore() == CProfilLinkFromToReg::StoredList::Same);
             CHECK(f.link.Save() == WriteOutcome::Done);
         }
     }
 }
 
-TEST_CASE_FIXTURE(LinkFixture,
-                  "a list that can no longer be read has changed, and one that never could has not")
+// The records that the list read are all that is known of the stored ones until they can be read again.
+TEST_CASE_FIXTURE(LinkFixture, "a list that cannot be read has not changed for that, and is kept as it was")
 {
+    using enum CProfilLinkFromToReg::StoredList;
     REQUIRE(Load());
+    const auto stored = PrinterData().Snapshot();
     {
         const auto unreadable = UnreadableCount();
-        CHECK(link.ChangedInStore());
-        CHECK_FALSE(Load());
-        CHECK_FALSE(link.ChangedInStore());
+        CHECK(link.CompareWithStore() == Unreadable);
+        Add("T");
+        CHECK(link.Save() == WriteOutcome::Refused);
+        CHECK(PrinterData().Snapshot() == stored);
+
+        link.ReadAgain();
+        Names kept;
+        for (const ProfileListNode& node : link.Records())
+            kept.emplace_back(node.strProfileName);
+        CHECK(kept == Names{"P", "Q", "R"});
+        CHECK_FALSE(link.WasRead());
+        CHECK(link.IsLoaded());
+        CHECK(link.CompareWithStore() == Unreadable);
     }
-    CHECK(link.ChangedInStore());
+    CHECK(link.CompareWithStore() == Same);
+    CHECK(link.ReadAgain());
+    CHECK(link.WasRead());
+    {
+        // Read while it could not be, the list knows nothing to keep.
+        const auto unreadable = UnreadableCount();
+        CHECK_FALSE(Load());
+        CHECK(link.CompareWithStore() == Unreadable);
+    }
+    CHECK(link.CompareWithStore() == Changed);
 }
 
 // Other writers may leave bytes behind a name's or a comment's end, where this list stores none.
@@ -345,7 +366,8 @@ TEST_CASE("a list stored again with the same profiles is no change, and a change
                 change(stored);
                 store.Set("QvProfileData", stored);
             }
-            CHECK(f.link.ChangedInStore() == static_cast<bool>(change));
+            CHECK((f.link.CompareWithStore() == CProfilLinkFromToReg::StoredList::Changed) ==
+                  static_cast<bool>(change));
             CHECK(f.link.Save() == (change ? WriteOutcome::ListChanged : WriteOutcome::Done));
         }
     }
@@ -376,5 +398,5 @@ TEST_CASE_FIXTURE(LinkFixture, "a double-byte name stored again cut between char
     REQUIRE(other.LoadProfileList());
     REQUIRE(other.Save() == WriteOutcome::Done);
     REQUIRE(PrinterData().ProfileNames()[1] == std::string(30, 'a'));
-    CHECK_FALSE(link.ChangedInStore());
+    CHECK(link.CompareWithStore() == CProfilLinkFromToReg::StoredList::Same);
 }
