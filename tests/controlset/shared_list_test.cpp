@@ -948,3 +948,80 @@ TEST_CASE_FIXTURE(SharedList, "a compare that cannot read the stored list change
         }
     }
 }
+
+// The printer's profiles, shown to a user who keeps profiles of their own, are not reordered: a press on
+// Photo that moves on as a drag starts none, and the list view tells of no click as the button comes up.
+TEST_CASE_FIXTURE(SharedList, "a press that would drag shared profiles is summarized once the button is up")
+{
+    host.answers.hasUserStore = true;
+    Open([&](const Dialog& dialog) {
+        dialog.list.ClickRow(1);
+        REQUIRE(dialog.SummaryShows(L"101"));
+        const POINT start = dialog.list.CenterOf(2);
+        ui::MoveMouse(start);
+        ui::PressMouse();
+        ui::MoveMouse({start.x, start.y + 12});
+        ui::MoveMouse({start.x + 400, start.y + 300});
+        ui::ReleaseMouse();
+        ui::WaitUntil([&] { return dialog.SummaryShows(L"102"); }, "Photo's summary");
+        CHECK(dialog.list.Selection() == std::vector{2});
+    });
+}
+
+// Another program stores Other, and the dialog's list gains Draft in its selection, while the delete prompt
+// is open or Photo is dragged. The command and the drop find the change themselves, at their own compare.
+TEST_CASE_FIXTURE(SharedList, "a selection changed while a command or a drag is under way is compared by it")
+{
+    const struct {
+        std::string name;
+        std::function<void(const Dialog&)> start;
+        std::function<void(const Dialog&)> finish;
+        uint16_t captionId;
+    } roads[] = {
+        {"the delete prompt", [](const Dialog& dialog) { dialog.Item(107).Click(); },
+         [](const Dialog& /*dialog*/) { ui::AnswerMessage(IDYES); }, 11},
+        {"a drag", [](const Dialog& dialog) { StartDrag(dialog, 2); },
+         [](const Dialog& dialog) { DropOn(dialog, 0); }, 8524},
+    };
+    for (const auto& road : roads) {
+        CAPTURE(road.name);
+        Seed({"Draft", "Photo"});
+        std::vector<StoredProfile> changed;
+        Open([&](const Dialog& dialog) {
+            dialog.list.Select(L"Photo");
+            road.start(dialog);
+            changed = AddOther();
+            LVITEMW draft{};
+            draft.state = draft.stateMask = LVIS_SELECTED;
+            dialog.list.Ask(LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&draft));
+            ui::Settle();
+            CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo"});
+            road.finish(dialog);
+            CHECK(CheckToldOfChange().caption == host.String(road.captionId));
+            CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+        });
+        CHECK(PrinterData().Profiles() == changed);
+    }
+}
+
+TEST_CASE_FIXTURE(SharedList, "EditProfileDialog edits nothing on a list that cannot be read, and says so")
+{
+    const auto link = Module().Create<CApiProfilLinkFromToReg>("CProfilLinkFromToReg");
+    link->Init(Main(), &host.devMode, &host, nullptr, 0);
+    link->LoadProfileList();
+    const auto stored = PrinterData().Snapshot();
+    char replaced[32] = {};
+    int result = -1;
+    {
+        const Substitution unreadable = UnreadableList(kStores[0]);
+        ui::Drive(
+            [&] { result = Module().EditProfileDialog(nullptr, &host, link.get(), "Draft", replaced, 32); },
+            [] {
+                CHECK(Mentions(ui::AnswerMessage(IDOK), SystemText(ERROR_CANTWRITE)));
+                CHECK_FALSE(ui::MessageIsUp());
+            });
+    }
+    CHECK(result == 0);
+    CHECK(link->FindProfile("Photo"));
+    CHECK(PrinterData().Snapshot() == stored);
+}
