@@ -1025,3 +1025,68 @@ TEST_CASE_FIXTURE(SharedList, "EditProfileDialog edits nothing on a list that ca
     CHECK(link->FindProfile("Photo"));
     CHECK(PrinterData().Snapshot() == stored);
 }
+
+// While the delete prompt is open, or Photo is dragged, Draft becomes the selected and focused profile. The
+// command, given up, and the drop, on no profile, summarize it as they end.
+TEST_CASE_FIXTURE(SharedList, "a command or a drag summarizes a selection changed under it as it ends")
+{
+    const struct {
+        std::string name;
+        std::function<void(const Dialog&)> start;
+        std::function<void(const Dialog&)> finish;
+    } roads[] = {
+        {"the delete prompt, answered No", [](const Dialog& dialog) { dialog.Item(107).Click(); },
+         [](const Dialog& /*dialog*/) { ui::AnswerMessage(IDNO); }},
+        {"a drag, dropped below the last profile", [](const Dialog& dialog) { StartDrag(dialog, 2); },
+         [](const Dialog& dialog) {
+             const RECT list = dialog.list.Bounds();
+             dialog.Send(WM_LBUTTONUP, 0, InDialog(dialog, {list.left + 80, list.bottom - 10}));
+         }},
+    };
+    for (const auto& road : roads) {
+        CAPTURE(road.name);
+        Open([&](const Dialog& dialog) {
+            dialog.list.ClickRow(2);
+            REQUIRE(dialog.SummaryShows(L"102"));
+            road.start(dialog);
+            for (const auto& [row, state] :
+                 {std::pair{2, 0u}, std::pair{1, UINT{LVIS_SELECTED | LVIS_FOCUSED}}}) {
+                LVITEMW item{};
+                item.state = state;
+                item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                dialog.list.Ask(LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+            }
+            ui::Settle();
+            road.finish(dialog);
+            CHECK_FALSE(ui::MessageIsUp());
+            CHECK(dialog.SummaryShows(L"101"));
+            CHECK_FALSE(dialog.SummaryShows(L"102"));
+        });
+    }
+}
+
+// The records are read once to compare them, and the profile's values to summarize it.
+TEST_CASE_FIXTURE(SharedList,
+                  "a click or a key compares the stored list once, and a click that changes nothing not")
+{
+    int reads = 0;
+    const auto counted =
+        SUBSTITUTE(GetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+            reads += name == "QvProfileData"s;
+            return real(printer, name, rest...);
+        });
+    Open([&](const Dialog& dialog) {
+        dialog.list.ClickRow(1);
+        reads = 0;
+        dialog.list.ClickRow(2);
+        CHECK(reads == 1);
+        reads = 0;
+        ui::PressKeys({VK_UP});
+        CHECK(reads == 1);
+        CHECK(dialog.SummaryShows(L"101"));
+        // Nothing has changed since.
+        reads = 0;
+        dialog.list.ClickRow(1);
+        CHECK(reads == 0);
+    });
+}
