@@ -1,5 +1,6 @@
 // Saving the current settings as a profile.
 #include "commands_support.h"
+#include "support/profile_file_bytes.h"
 
 using namespace command_tests;
 
@@ -283,20 +284,92 @@ TEST_CASE_FIXTURE(CommandFixture, "a number that is handed out starts without va
     CHECK_FALSE(PrinterData().Has("QVP_0001_ZdGone"));
 }
 
-TEST_CASE_FIXTURE(CommandFixture, "a list that cannot be read gives none of its numbers away")
+namespace {
+
+// Its records are there, but cannot be read: the list read holds none of them.
+Substitution UnreadableList(bool perUser)
 {
-    PrinterData().SeedProfiles({FactoryDefault(), Profile("One", 1)});
-    const auto stored = PrinterData().Snapshot();
-    const auto unreadable = SUBSTITUTE(
-        GetPrinterDataA, [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data, auto... rest) {
-            return data && name == "QvProfileData"s ? DWORD{ERROR_READ_FAULT}
-                                                    : real(printer, name, type, data, rest...);
-        });
-    CHECK(RunSaveAs([] {
-              EnterName(L"New");
-              ui::AnswerMessage(IDOK);
-          }) == 0);
-    CHECK(PrinterData().Snapshot() == stored);
+    if (perUser) {
+        return SUBSTITUTE(RegQueryValueExA,
+                          [](auto real, HKEY key, const char* name, auto* reserved, auto* type, BYTE* data,
+                             auto* size) -> LSTATUS {
+                              return data && name && name == "QvProfileData"s
+                                         ? ERROR_READ_FAULT
+                                         : real(key, name, reserved, type, data, size);
+                          });
+    }
+    return SUBSTITUTE(GetPrinterDataA,
+                      [](auto real, HANDLE printer, char* name, DWORD* type, BYTE* data, auto... rest) {
+                          return data && name == "QvProfileData"s ? DWORD{ERROR_READ_FAULT}
+                                                                  : real(printer, name, type, data, rest...);
+                      });
+}
+
+}  // namespace
+
+// Stored as the list, a new profile would stand for all of it. It is refused before anything is written,
+// and told as a write that was refused, not as a list that has changed.
+TEST_CASE("a list that cannot be read gives none of its numbers away, and says that it cannot be written")
+{
+    const TempFolder folder;
+    SaveFile(folder / "in.qvp", qvp::File({{"New"}}));
+    // Each answers the message that tells of the refusal, and gives it back.
+    const struct Road {
+        const char* name;
+        uint32_t caption;
+        ui::Message (*take)(CommandFixture& f, const std::filesystem::path& file);
+    } roads[] = {
+        {"RunSaveAsProfile", 3506,
+         [](CommandFixture& f, const std::filesystem::path& /*file*/) {
+             ui::Message told;
+             CHECK(f.RunSaveAs([&] {
+                 EnterName(L"New");
+                 told = ui::AnswerMessage(IDOK);
+             }) == 0);
+             return told;
+         }},
+        {"the dialog's Add", 3506,
+         [](CommandFixture& f, const std::filesystem::path& /*file*/) {
+             ui::Message told;
+             f.InDialog([&](ui::Window dialog, ui::ListView /*list*/) {
+                 dialog.Item(kAdd).Click();
+                 EnterName(L"New");
+                 told = ui::AnswerMessage(IDOK);
+             });
+             return told;
+         }},
+        {"an import", 1936,
+         [](CommandFixture& f, const std::filesystem::path& file) {
+             ui::Message told;
+             f.InDialog([&](ui::Window dialog, ui::ListView /*list*/) {
+                 dialog.Item(109).Click();
+                 ui::ChooseFile(file);
+                 told = ui::AnswerMessage(IDOK);
+             });
+             return told;
+         }},
+    };
+    for (const bool perUser : {false, true}) {
+        for (const Road& road : roads) {
+            INFO(std::string(road.name), perUser ? " in the user's store" : " in the printer data");
+            CommandFixture f;
+            if (perUser) {
+                f.KeepProfilesInUserStore();
+                f.host.answers.platform = 2;  // on platform 1 a user with a store only applies profiles
+            }
+            const StoredValues store = perUser ? f.UserValues() : f.PrinterData();
+            store.SeedProfiles({f.FactoryDefault(), f.Profile("One", 1)});
+            const auto stored = store.Snapshot();
+            const ui::Message told = [&] {
+                const Substitution unreadable = UnreadableList(perUser);
+                return road.take(f, folder / "in.qvp");
+            }();
+            CHECK(told.caption == f.host.String(road.caption));
+            CHECK(Mentions(told, SystemText(ERROR_CANTWRITE)));
+            CHECK_FALSE(Mentions(told, SystemText(ERROR_RETRY)));
+            CHECK(store.Snapshot() == stored);
+        }
+    }
 }
 
 // The list may or may not name the new number now; its values stay until the list can be read again.

@@ -1,4 +1,5 @@
-// Refuses the n-th store write of each change, for every n: nothing is lost, and no failure goes untold.
+// Refuses the n-th store write of each change, for every n: nothing is lost, and every failure is told as a
+// refused write.
 #include "controlset/commands_support.h"
 #include "controlset/profile_window_support.h"
 #include "dialogs/bindings_support.h"
@@ -52,7 +53,7 @@ Contents ContentsOf(const StoredValues& store)
 struct Outcome {
     Contents stored;
     bool refused = false;
-    int messages = 0;
+    std::vector<ui::Message> told;
 };
 
 struct Change {
@@ -81,7 +82,8 @@ public:
             host.log = {};
             host.RefuseWrite(n, count);
             change(dialog);
-            outcome.messages = DismissMessages();
+            while (ui::MessageIsUp())
+                outcome.told.push_back(ui::AnswerMessage(IDOK));
             host.AcceptWrites();
             outcome.refused = host.log.refusedWrites > 0;
             outcome.stored = ContentsOf(m_store);
@@ -155,9 +157,11 @@ void Reorder(const Dialog& dialog)
     DropOn(dialog, 2);
 }
 
+// The comment is new to the bindings, so a replacement's upkeep has them to store.
 void Import(const Dialog& dialog, const std::string& name, const std::filesystem::path& file)
 {
-    SaveFile(file, qvp::File({{name, {}, {}, qvp::Value("ZdImported", {4})}}));
+    SaveFile(file,
+             qvp::File({{.name = name, .values = qvp::Value("ZdImported", {4}), .comment = "Imported"}}));
     dialog.Item(109).Click();
 }
 
@@ -213,7 +217,7 @@ void RefuseEachWrite(Printer& printer, const Change& change, const Contents& bef
 {
     const Outcome whole = printer.Make(change.make);
     const size_t writes = printer.host.log.writes.size();
-    REQUIRE(whole.messages == 0);
+    REQUIRE(whole.told.empty());
     REQUIRE(whole.stored.order == change.profiles);
     REQUIRE((whole.stored.bindings == change.bindings));
     REQUIRE(writes > 0);
@@ -223,8 +227,13 @@ void RefuseEachWrite(Printer& printer, const Change& change, const Contents& bef
             INFO("write ", n, count == 1 ? " refused"s : " and all after it refused"s);
             const Outcome outcome = printer.Make(change.make, n, count);
             CHECK(outcome.refused);
-            CHECK(outcome.messages <= 1);
-            if (outcome.messages == 0)  // the write was tried again
+            CHECK(outcome.told.size() <= 1);
+            // Nothing else writes to the store meanwhile, so no refusal here is of a changed list.
+            for (const ui::Message& told : outcome.told) {
+                CHECK(Mentions(told, SystemText(ERROR_CANTWRITE)));
+                CHECK_FALSE(Mentions(told, SystemText(ERROR_RETRY)));
+            }
+            if (outcome.told.empty())  // the write was tried again
                 CHECK((outcome.stored == whole.stored));
             else
                 CheckNothingLost(outcome.stored, before, whole.stored);
