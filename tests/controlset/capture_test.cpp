@@ -332,18 +332,16 @@ TEST_CASE("a list that cannot be read gives none of its numbers away, and says t
          [](CommandFixture& f, const std::filesystem::path& /*file*/) {
              ui::Message told;
              f.InDialog([&](ui::Window dialog, ui::ListView /*list*/) {
-                 dialog.Item(kAdd).Click();
-                 EnterName(L"New");
+                 dialog.Item(kAdd).Click();  // its compare finds the list unreadable before it asks for a name
                  told = ui::AnswerMessage(IDOK);
              });
              return told;
          }},
         {"an import", 1936,
-         [](CommandFixture& f, const std::filesystem::path& file) {
+         [](CommandFixture& f, const std::filesystem::path& /*file*/) {
              ui::Message told;
              f.InDialog([&](ui::Window dialog, ui::ListView /*list*/) {
-                 dialog.Item(109).Click();
-                 ui::ChooseFile(file);
+                 dialog.Item(109).Click();  // before the file dialog, likewise
                  told = ui::AnswerMessage(IDOK);
              });
              return told;
