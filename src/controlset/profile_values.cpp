@@ -150,15 +150,10 @@ bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t numb
     return store && store->DeleteProfileValues(number);
 }
 
+// A number free in the list read or written here is free in the stored one too, as the command has compared
+// the two since it last waited for the user: what is left there is no listed profile's.
 WriteOutcome ApiControlSetProfil::EmptyNumber(uint32_t number)
 {
     ZDPROFQVP* store = GetStoreCopy();
-    if (!store)
-        return WriteOutcome::Refused;
-    // A number free in the list read or written here is free in the stored one too, unless another control
-    // set has changed that since: then the values may be a profile's that it has stored.
-    bool listChanged = false;
-    if (store->ClearProfileNumber(number, [&] { return !(listChanged = m_pLink->ChangedInStore()); }))
-        return WriteOutcome::Done;
-    return listChanged ? WriteOutcome::ListChanged : WriteOutcome::Refused;
+    return store && store->ClearProfileNumber(number) ? WriteOutcome::Done : WriteOutcome::Refused;
 }

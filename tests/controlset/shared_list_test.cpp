@@ -628,6 +628,38 @@ TEST_CASE_FIXTURE(SharedList, "a refused new profile takes its values back from 
     }
 }
 
+// Another program lists Bare at 3, the number that the command is about to give, and stores its device mode
+// there, with the index that names it or without, as another writer or a write cut short may leave it.
+TEST_CASE_FIXTURE(SharedList, "a new profile writes nothing once its number is listed elsewhere")
+{
+    for (const ShownStore& store : kStores) {
+        for (const auto& [name, road] : kNewProfileRoads) {
+            for (const bool indexed : {false, true}) {
+                if (road == NewProfileRoad::SaveAs && store.switched)
+                    continue;
+                CAPTURE(store.name);
+                CAPTURE(name);
+                CAPTURE(indexed);
+                std::map<std::string, Bytes> stored;
+                RunNewProfileRoad(road, store, [&] {
+                    std::vector<StoredProfile> profiles = Profiles({"Draft", "Photo"});
+                    profiles.push_back({"Bare", 3, {{"Default DevMode", WithCopies(333)}}});
+                    Shown().SeedProfiles(profiles);
+                    if (!indexed)
+                        Shown().Delete("QVP_0003");
+                    stored = Shown().Snapshot();
+                    host.log.writes.clear();
+                });
+                CHECK(host.log.writes.empty());
+                const std::map<std::string, Bytes> now = Shown().Snapshot();
+                CHECK(now == stored);
+                const auto bare = now.find("QVP_0003_Default DevMode");
+                CHECK((bare != now.end() && bare->second == WithCopies(333)));
+            }
+        }
+    }
+}
+
 // The bindings change after OK has compared them, as the window goes and stores them: in the printer data,
 // and in the user's store of a user who keeps profiles there.
 TEST_CASE_FIXTURE(BindingsFixture, "the applications dialog tells of bindings changed as it stores them")
