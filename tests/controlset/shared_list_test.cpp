@@ -660,6 +660,40 @@ TEST_CASE_FIXTURE(SharedList, "a new profile writes nothing once its number is l
     }
 }
 
+// What an import reads beyond another: a prompt about a name in use costs one comparison of the stored list
+// after the answer, however many entries follow; the factory default's name, skipped unasked, costs none.
+TEST_CASE_FIXTURE(SharedList,
+                  "an import compares the list again after each prompt about a name, and only then")
+{
+    const TempFolder folder;
+    const auto readsOfImport = [&](const std::vector<std::string>& names) {
+        Seed({"Draft", "Photo"});
+        for (const std::string& left : PrinterData().Names("QVP_"))  // the entries of the import before
+            if (left >= "QVP_0003")
+                PrinterData().Delete(left);
+        std::vector<qvp::Entry> entries;
+        for (const std::string& name : names)
+            entries.push_back({name});
+        SaveFile(folder / "in.qvp", qvp::File(entries));
+        int reads = 0;
+        Open([&](const Dialog& dialog) {
+            const int before = host.log.reads;
+            dialog.Item(109).Click();
+            ui::ChooseFile(folder / "in.qvp");
+            if (names[0] == "Draft")
+                ui::AnswerMessage(IDNO);
+            REQUIRE_FALSE(ui::MessageIsUp());
+            reads = host.log.reads - before;
+        });
+        REQUIRE(PrinterData().ProfileNames().back() == names.back());
+        return reads;
+    };
+    const int plain = readsOfImport({"A", "B", "C"});
+    CHECK(readsOfImport({"Factory Default", "A", "B", "C"}) == plain);
+    CHECK(readsOfImport({"Draft", "A", "B", "C"}) - plain ==
+          readsOfImport({"Draft", "A"}) - readsOfImport({"A"}));
+}
+
 // The bindings change after OK has compared them, as the window goes and stores them: in the printer data,
 // and in the user's store of a user who keeps profiles there.
 TEST_CASE_FIXTURE(BindingsFixture, "the applications dialog tells of bindings changed as it stores them")
