@@ -29,10 +29,13 @@ bool ApiControlSetProfil::SaveCurrentAsProfile(HWND parent)
         main.PutBack(main_block::kCapturedB);
     });
 
+    // The add dialog and its prompt may be open for a while; what another writer lists meanwhile may hold
+    // the number that the profile is to take, and the values there. It is seen before anything is written.
+    const CommandContext command{parent, ids::kAddProfileTitle};
     ProfileListRecord profile{};
-    if (!RunAddProfileDialog(parent, profile))
+    if (!RunAddProfileDialog(parent, profile) || !ShowsStoredList(command))
         return false;
-    const bool stored = StoreNewProfile({parent, ids::kAddProfileTitle}, profile, [&] {
+    const bool stored = StoreNewProfile(command, profile, [&] {
         return SaveProfileDevMode(profile.strProfileName) &&
                SaveProfilePrinterRegData(profile.strProfileName);
     });

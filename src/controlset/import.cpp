@@ -153,6 +153,9 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
     // replacement. No binding can then hold the numbers of the entries after it. Until that upkeep has
     // stored its work, no number that a binding holds is handed out.
     bool bindingsInLine = false;
+    // A prompt about a name may be open for a while. What comes after it is written only once the stored list
+    // has been compared again; the entries before it are then in the list already.
+    bool compareDue = false;
     for (const NameSlot& name : names) {
         if (!name[0])
             continue;
@@ -166,7 +169,10 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
         ProfileListRecord record = ListRecordOf(entry, 0);
         TraceRecord(record);
 
-        const bool nameInUse = m_pLink->FindProfile(record.strProfileName) != nullptr;
+        const ProfileListNode* listed = m_pLink->FindProfile(record.strProfileName);
+        const bool nameInUse = listed != nullptr;
+        // The user is asked about each name in use but the factory default's, which is never imported.
+        compareDue = compareDue || (nameInUse && listed != m_pLink->GetFactoryDefaultNode());
         if (nameInUse && !listEntries())
             return;
         const ImportChoice choice = ResolveImportName(m_page.hWindow, record, &name + 1 == names.end());
@@ -174,6 +180,8 @@ void ApiControlSetProfil::ImportEntries(ManageProfile& file)
             return;
         if (choice == ImportChoice::Skip)
             continue;
+        if (std::exchange(compareDue, false) && !ShowsStoredList(command))
+            return;
         if (!bindingsInLine)
             bindingsInLine = SyncAppProfiles();
         if (nameInUse) {

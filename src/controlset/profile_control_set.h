@@ -100,8 +100,8 @@ public:
     bool DeleteProfilePrinterRegData(const char* profile);
     // The same by number, for a profile that has left the list.
     bool DeleteProfileValues(const char* profile, uint32_t number);
-    // Deletes whatever is left at a number that is about to be handed out, unless it may be another
-    // profile's.
+    // Deletes whatever is left at a number that is about to be handed out. The caller has compared the stored
+    // list since it last waited for the user.
     WriteOutcome EmptyNumber(uint32_t number);
 
     // A profile's device mode (restore_devmode.cpp).
@@ -380,7 +380,8 @@ private:
     // The one road into the list. The record gets a number without values, and takes the place of a profile
     // of its name, which loses its values and bindings only once the new one is stored. `writeValues` stores
     // the values with SetProfileValue, and says whether it did. The record takes the number that FreeNumber
-    // gives after an upkeep, or `number` where the caller knows that no profile holds it.
+    // gives after an upkeep, or `number` where the caller knows that no profile holds it. Callers compare the
+    // stored list (ShowsStoredList) after they last waited for the user, and run this only on no change.
     template <class Write>
     bool StoreNewProfile(CommandContext command, ProfileListRecord record, Write writeValues,
                          std::optional<uint32_t> number = std::nullopt);

@@ -150,16 +150,10 @@ bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t numb
     return store && store->DeleteProfileValues(number);
 }
 
+// A number free in the list read or written here is free in the stored one too, as the command has compared
+// the two since it last waited for the user: what is left there is no listed profile's.
 WriteOutcome ApiControlSetProfil::EmptyNumber(uint32_t number)
 {
     ZDPROFQVP* store = GetStoreCopy();
-    if (!store)
-        return WriteOutcome::Refused;
-    // A number free in the list read or written here is free in the stored one too, unless another control
-    // set has changed that since: then the values may be a profile's that it has stored.
-    StoredList list = StoredList::Same;
-    if (store->ClearProfileNumber(number,
-                                  [&] { return (list = m_pLink->CompareWithStore()) == StoredList::Same; }))
-        return WriteOutcome::Done;
-    return list == StoredList::Changed ? WriteOutcome::ListChanged : WriteOutcome::Refused;
+    return store && store->ClearProfileNumber(number) ? WriteOutcome::Done : WriteOutcome::Refused;
 }

@@ -25,6 +25,35 @@ const ShownStore kStores[] = {
     {"the user's store, switched to", true, true},
 };
 
+// The roads that give a new profile a number: the import's skips Draft, a name in use, and takes B, or
+// replaces Draft. RunSaveAsProfile goes by the device mode, so it does not run in a store switched to.
+enum class NewProfileRoad { PageAdd, SaveAs, ImportSkipping, ImportReplacing };
+
+const std::pair<std::string, NewProfileRoad> kNewProfileRoads[] = {
+    {"the page's Add", NewProfileRoad::PageAdd},
+    {"RunSaveAsProfile", NewProfileRoad::SaveAs},
+    {"an import that skips a name in use", NewProfileRoad::ImportSkipping},
+    {"an import that replaces a profile", NewProfileRoad::ImportReplacing},
+};
+
+// The one message that tells of a list that has changed since it was read.
+ui::Message CheckToldOfChange()
+{
+    REQUIRE(ui::MessageIsUp());
+    const ui::Message told = ui::AnswerMessage(IDOK);
+    CHECK(Mentions(told, SystemText(ERROR_RETRY)));
+    CHECK_FALSE(ui::MessageIsUp());
+    return told;
+}
+
+// The add dialog is in front. Something happens meanwhile; then the profile is named.
+void NameAfter(const std::function<void()>& meanwhile, const std::wstring& name)
+{
+    ui::WaitForDialog(1038);
+    meanwhile();
+    EnterName(name);
+}
+
 // Draft at 1 and Photo at 2, in the printer data unless a test moves them.
 struct SharedList : PageFixture {
     SharedList() { Seed({"Draft", "Photo"}); }
@@ -79,26 +108,46 @@ struct SharedList : PageFixture {
         return StoreElsewhere(profiles);
     }
 
+    // Runs a road that gives a new profile number 3 in the dialog of `store`, with nothing stored at 3 as it
+    // starts. `meanwhile` comes while the add dialog is open, or the import's prompt about Draft, a name in
+    // use; the user then names the profile, or answers. Ends once the user has been told of a changed list.
+    void RunNewProfileRoad(NewProfileRoad road, const ShownStore& store,
+                           const std::function<void()>& meanwhile)
+    {
+        Use(store);
+        for (const std::string& left : Shown().Names("QVP_0003"))  // by a row before, on a fault
+            Shown().Delete(left);
+        const TempFolder folder;
+        SaveFile(folder / "in.qvp", qvp::File({{"Draft"}, {"B"}}));
+        ui::Drive([] {},
+                  [&] {
+                      if (road == NewProfileRoad::SaveAs) {
+                          ui::Perform(
+                              [&] { CHECK(Module().RunSaveAsProfile(nullptr, &host, nullptr) == 0); });
+                          NameAfter(meanwhile, L"Mine");
+                          CheckToldOfChange();
+                          return;
+                      }
+                      Page shown(host);
+                      const Dialog dialog = shown.CreatePage();
+                      Show(store, dialog);
+                      if (road == NewProfileRoad::PageAdd) {
+                          dialog.Item(106).Click();
+                          NameAfter(meanwhile, L"Mine");
+                      } else {
+                          dialog.Item(109).Click();
+                          ui::ChooseFile(folder / "in.qvp");
+                          ui::WaitForMessage();
+                          meanwhile();
+                          ui::AnswerMessage(road == NewProfileRoad::ImportReplacing ? IDYES : IDNO);
+                      }
+                      CheckToldOfChange();
+                      CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Bare"});
+                  });
+    }
+
     bool userList = false;
 };
-
-// The one message that tells of a list that has changed since it was read.
-ui::Message CheckToldOfChange()
-{
-    REQUIRE(ui::MessageIsUp());
-    const ui::Message told = ui::AnswerMessage(IDOK);
-    CHECK(Mentions(told, SystemText(ERROR_RETRY)));
-    CHECK_FALSE(ui::MessageIsUp());
-    return told;
-}
-
-// The add dialog is in front. Something happens meanwhile; then the profile is named.
-void NameAfter(const std::function<void()>& meanwhile, const std::wstring& name)
-{
-    ui::WaitForDialog(1038);
-    meanwhile();
-    EnterName(name);
-}
 
 }  // namespace
 
@@ -532,63 +581,117 @@ TEST_CASE_FIXTURE(SharedList, "a list that another page stores again unchanged i
     }
 }
 
-// Another program lists Bare at 3, the number that the command is about to give, and stores nothing for it.
+// Another program lists Bare at 3, the number that the command is about to give, and stores nothing for it:
+// while the user is asked, or as the command, which has compared the list since, writes its first value at 3.
 TEST_CASE_FIXTURE(SharedList, "a refused new profile takes its values back from a number listed elsewhere")
 {
-    const TempFolder folder;
-    SaveFile(folder / "in.qvp", qvp::File({{"Draft"}, {"B"}}));
-    enum class Road { PageAdd, SaveAs, ImportSkipping, ImportReplacing };
-    const std::pair<std::string, Road> roads[] = {
-        {"the page's Add", Road::PageAdd},
-        {"RunSaveAsProfile", Road::SaveAs},
-        {"an import that skips a name in use", Road::ImportSkipping},
-        {"an import that replaces a profile", Road::ImportReplacing},
-    };
     for (const ShownStore& store : kStores) {
-        for (const auto& [name, road] : roads) {
-            if (road == Road::SaveAs && store.switched)
-                continue;  // it goes by the device mode
-            CAPTURE(store.name);
-            CAPTURE(name);
-            Use(store);
-            for (const std::string& left : Shown().Names("QVP_0003"))  // by a row before, on a fault
-                Shown().Delete(left);
-            std::vector<StoredProfile> changed;
-            const auto listBare = [&] {
-                std::vector<StoredProfile> profiles = Profiles({"Draft", "Photo"});
-                profiles.push_back({"Bare", 3});
-                changed = StoreElsewhere(profiles);
-                REQUIRE(Shown().Names("QVP_0003").empty());
-            };
-            ui::Drive(
-                [] {},
-                [&] {
-                    if (road == Road::SaveAs) {
-                        ui::Perform([&] { CHECK(Module().RunSaveAsProfile(nullptr, &host, nullptr) == 0); });
-                        NameAfter(listBare, L"Mine");
-                        CheckToldOfChange();
-                        return;
-                    }
-                    Page shown(host);
-                    const Dialog dialog = shown.CreatePage();
-                    Show(store, dialog);
-                    if (road == Road::PageAdd) {
-                        dialog.Item(106).Click();
-                        NameAfter(listBare, L"Mine");
-                    } else {
-                        dialog.Item(109).Click();
-                        ui::ChooseFile(folder / "in.qvp");
-                        ui::WaitForMessage();
+        for (const auto& [name, road] : kNewProfileRoads) {
+            for (const bool asWritten : {false, true}) {
+                if (road == NewProfileRoad::SaveAs && store.switched)
+                    continue;
+                CAPTURE(store.name);
+                CAPTURE(name);
+                CAPTURE(asWritten);
+                std::vector<StoredProfile> changed;
+                bool listed = false;
+                const auto listBare = [&] {
+                    listed = true;
+                    std::vector<StoredProfile> profiles = Profiles({"Draft", "Photo"});
+                    profiles.push_back({"Bare", 3});
+                    changed = StoreElsewhere(profiles);
+                    REQUIRE(Shown().Names("QVP_0003").empty());
+                };
+                const auto beforeWrite = [&](const char* value) {
+                    if (asWritten && !listed && std::string_view(value).starts_with("QVP_0003"))
                         listBare();
-                        ui::AnswerMessage(road == Road::ImportReplacing ? IDYES : IDNO);
-                    }
-                    CheckToldOfChange();
-                    CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Bare"});
+                };
+                const auto printerData =
+                    SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* value, auto... rest) {
+                        beforeWrite(value);
+                        return real(printer, value, rest...);
+                    });
+                const auto userStore =
+                    SUBSTITUTE(RegSetValueExA, [&](auto real, HKEY key, const char* value, auto... rest) {
+                        beforeWrite(value);
+                        return real(key, value, rest...);
+                    });
+                RunNewProfileRoad(road, store, [&] {
+                    if (!asWritten)
+                        listBare();
                 });
-            CHECK(Shown().Profiles() == changed);
-            CHECK(Shown().Names("QVP_0003").empty());
+                REQUIRE(listed);
+                CHECK(Shown().Profiles() == changed);
+                CHECK(Shown().Names("QVP_0003").empty());
+            }
         }
     }
+}
+
+// Another program lists Bare at 3, the number that the command is about to give, and stores its device mode
+// there, with the index that names it or without, as another writer or a write cut short may leave it.
+TEST_CASE_FIXTURE(SharedList, "a new profile writes nothing once its number is listed elsewhere")
+{
+    for (const ShownStore& store : kStores) {
+        for (const auto& [name, road] : kNewProfileRoads) {
+            for (const bool indexed : {false, true}) {
+                if (road == NewProfileRoad::SaveAs && store.switched)
+                    continue;
+                CAPTURE(store.name);
+                CAPTURE(name);
+                CAPTURE(indexed);
+                std::map<std::string, Bytes> stored;
+                RunNewProfileRoad(road, store, [&] {
+                    std::vector<StoredProfile> profiles = Profiles({"Draft", "Photo"});
+                    profiles.push_back({"Bare", 3, {{"Default DevMode", WithCopies(333)}}});
+                    Shown().SeedProfiles(profiles);
+                    if (!indexed)
+                        Shown().Delete("QVP_0003");
+                    stored = Shown().Snapshot();
+                    host.log.writes.clear();
+                });
+                CHECK(host.log.writes.empty());
+                const std::map<std::string, Bytes> now = Shown().Snapshot();
+                CHECK(now == stored);
+                const auto bare = now.find("QVP_0003_Default DevMode");
+                CHECK((bare != now.end() && bare->second == WithCopies(333)));
+            }
+        }
+    }
+}
+
+// What an import reads beyond another: a prompt about a name in use costs one comparison of the stored list
+// after the answer, however many entries follow; the factory default's name, skipped unasked, costs none.
+TEST_CASE_FIXTURE(SharedList,
+                  "an import compares the list again after each prompt about a name, and only then")
+{
+    const TempFolder folder;
+    const auto readsOfImport = [&](const std::vector<std::string>& names) {
+        Seed({"Draft", "Photo"});
+        for (const std::string& left : PrinterData().Names("QVP_"))  // the entries of the import before
+            if (left >= "QVP_0003")
+                PrinterData().Delete(left);
+        std::vector<qvp::Entry> entries;
+        for (const std::string& name : names)
+            entries.push_back({name});
+        SaveFile(folder / "in.qvp", qvp::File(entries));
+        int reads = 0;
+        Open([&](const Dialog& dialog) {
+            const int before = host.log.reads;
+            dialog.Item(109).Click();
+            ui::ChooseFile(folder / "in.qvp");
+            if (names[0] == "Draft")
+                ui::AnswerMessage(IDNO);
+            REQUIRE_FALSE(ui::MessageIsUp());
+            reads = host.log.reads - before;
+        });
+        REQUIRE(PrinterData().ProfileNames().back() == names.back());
+        return reads;
+    };
+    const int plain = readsOfImport({"A", "B", "C"});
+    CHECK(readsOfImport({"Factory Default", "A", "B", "C"}) == plain);
+    CHECK(readsOfImport({"Draft", "A", "B", "C"}) - plain ==
+          readsOfImport({"Draft", "A"}) - readsOfImport({"A"}));
 }
 
 // The bindings change after OK has compared them, as the window goes and stores them: in the printer data,
