@@ -817,3 +817,23 @@ TEST_CASE_FIXTURE(Printer, "a file that is in use is reported in the system's wo
     CHECK(LoadFile(path) == Bytes{1});
     CHECK(folder.FileNames() == Names{"profiles.qvp"});
 }
+
+// Sixteen double-byte characters of code page 932 fill the name's 32 bytes. The list ends the name at its
+// last whole character, and the store that writes the file must find the profile by that name.
+TEST_CASE_FIXTURE(Printer,
+                  "under a double-byte code page an export holds a profile whose name fills its field")
+{
+    std::string name;
+    for (int character = 0; character < 16; ++character)
+        name += "\x83\x41";
+    Seed({{name, 1, {}, "Glossy"}});
+    host.answers.language = 0x0411;
+    InDialog([&] {
+        List().SelectRows({1});
+        Run(kExport, path);
+    });
+    const Bytes file = LoadFile(path);
+    CHECK(Peek16(file, 12) == 1);
+    CHECK(PeekText(file, 144) == name.substr(0, 30));
+    CHECK(PeekText(file, 144 + 40) == "Glossy");
+}
