@@ -837,3 +837,53 @@ TEST_CASE_FIXTURE(Printer,
     CHECK(PeekText(file, 144) == name.substr(0, 30));
     CHECK(PeekText(file, 144 + 40) == "Glossy");
 }
+
+// Another program deletes B at the n-th read of the profile list after the file is chosen: at the compare
+// that follows the file dialog, or after it, while the file is written. Either way the user is told that the
+// list has changed and is shown it anew, and no file is written.
+TEST_CASE_FIXTURE(Printer,
+                  "a profile that leaves the list while it is exported is told, and no file is written")
+{
+    Seed({{"A", 1}, {"B", 2}});
+    const Bytes withoutB = PeekBytes(PrinterData().Get("QvProfileData"), 0, 2 * 556);
+    const auto before = PrinterData().Snapshot();
+    const Substitution choice = AlwaysChooseFile(path);
+    for (int n = 1;; ++n) {
+        CAPTURE(n);
+        REQUIRE(n < 20);
+        PrinterData().Restore(before);
+        bool chosen = false;
+        bool deleted = false;
+        int reads = 0;
+        const Substitution chooser = SUBSTITUTE(GetSaveFileNameW, [&](auto real, OPENFILENAMEW* request) {
+            chosen = true;
+            return real(request);
+        });
+        const Substitution other =
+            SUBSTITUTE(GetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+                if (chosen && name == "QvProfileData"s && ++reads == n) {
+                    PrinterData().Set("QvProfileData", withoutB);
+                    PrinterData().SetDword("QvProfileCount", 2);
+                    deleted = true;
+                }
+                return real(printer, name, rest...);
+            });
+        InDialog([&] {
+            List().SelectRows({1, 2});
+            dialog.Item(kExport).Click();
+            if (!deleted)
+                return;
+            REQUIRE(ui::MessageIsUp());
+            const ui::Message told = ui::AnswerMessage(IDOK);
+            CHECK(told.caption == host.String(1937));
+            CHECK(Mentions(told, SystemText(ERROR_RETRY)));
+            CHECK(List().Column() == std::vector<std::wstring>{L"Factory Default", L"A"});
+        });
+        if (!deleted)
+            break;
+        CHECK(folder.FileNames().empty());
+    }
+    const Bytes file = LoadFile(path);
+    CHECK(Peek16(file, 12) == 2);
+    CHECK(PeekText(file, 144) == "A");
+}
