@@ -33,6 +33,12 @@ constexpr CodePageRow kCodePages[] = {
     {TraditionalChinese, 950},
 };
 
+// A host language with a script of its own.
+bool TakesNoOverride(UiLanguage host)
+{
+    return host.IsEastAsian() || host.IsAnyOf({Thai, Vietnamese, Russian, Greek, Arabic, Hebrew});
+}
+
 }  // namespace
 
 bool UiLanguage::IsAnyOf(std::initializer_list<Language> languages) const
@@ -87,10 +93,15 @@ UiLanguage OverriddenLanguage(CApiDataManager& data)
 
 UiLanguage EffectiveLanguage(CApiDataManager& data)
 {
-    const UiLanguage host = HostLanguage(data);
-    if (host.IsEastAsian() || host.IsAnyOf({Thai, Vietnamese, Russian, Greek, Arabic, Hebrew}))
+    if (TakesNoOverride(HostLanguage(data)))
         ConfigView(data.GetConfig()).Clear(config::kLanguageOverrideOn);
-    return OverriddenLanguage(data);
+    return StoredTextLanguage(data);
+}
+
+UiLanguage StoredTextLanguage(CApiDataManager& data)
+{
+    const UiLanguage host = HostLanguage(data);
+    return TakesNoOverride(host) ? host : OverriddenLanguage(data);
 }
 
 int16_t DefaultPaperSize(UiLanguage language)

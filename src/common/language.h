@@ -81,6 +81,9 @@ UiLanguage OverriddenLanguage(CApiDataManager& data);
 // As OverriddenLanguage, but a host language with a script of its own takes no override, and switches the
 // override off in the host's record.
 UiLanguage EffectiveLanguage(CApiDataManager& data);
+// The language that EffectiveLanguage gives, leaving the host's record as it is. The profile list and the
+// dialogs keep their texts in its code page, so those that only read what they store go by it too.
+UiLanguage StoredTextLanguage(CApiDataManager& data);
 
 // The paper that stands in for one that the printer does not offer: Letter or A4.
 int16_t DefaultPaperSize(UiLanguage language);

@@ -68,6 +68,10 @@ void ApiControlSetProfil::ExportSelectedProfiles(const wchar_t* path)
 
     ManageProfile file(*m_pHost, *this, m_env.hPrinter);
     file.SetProfilesInPrinterData(!m_pLink->UsesUserStore());
-    if (!file.ExportProfilesToFile({names.data(), count}, path))
-        TellFailure({m_page.hWindow, ids::kExportTitle}, file.FileError());
+    if (file.ExportProfilesToFile({names.data(), count}, path))
+        return;
+    // A selected profile has left the stored list since the compare: the user sees the list as it is now.
+    if (file.FileError() == kErrorListChanged)
+        ShowStoredListAgain();
+    TellFailure({m_page.hWindow, ids::kExportTitle}, file.FileError());
 }

@@ -2,6 +2,7 @@
 #include "store/profile_store.h"
 
 #include "common/text.h"
+#include "common/write_outcome.h"
 #include "store/model_name.h"
 #include "store/profile_file/section_writer.h"
 
@@ -64,9 +65,11 @@ bool ZDPROFQVP::ExportProfile(const char* name)
 {
     if (!m_pFile || !(m_pFile->dwMode & kWriteFile) || m_dwFileError != ERROR_SUCCESS)
         return false;
+    // The caller took the name from a list that it compared with the stored one, which has changed since; a
+    // file without that profile must not pass for the one that was asked for.
     const ProfileListRecord* record = FindProfileRecord(name);
     if (!record)
-        return true;
+        return FailFile(kErrorListChanged);
     if (m_pFile->header.nEntryCount == INT16_MAX)
         return FailFile(ERROR_FILE_TOO_LARGE);
     if (const DWORD error = AppendEntry(*record))

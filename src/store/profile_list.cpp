@@ -6,10 +6,10 @@ namespace {
 
 using Records = HeapArray<ProfileListRecord>;
 
-Records Cleaned(Records records)
+Records Cleaned(Records records, UINT codePage)
 {
     for (ProfileListRecord& record : records)
-        record = CleanRecord(record);
+        record = CleanRecord(record, codePage);
     return records;
 }
 
@@ -26,9 +26,10 @@ ProfileListRecord CleanRecord(const ProfileListRecord& record, UINT codePage)
 uint32_t ZDPROFQVP::GetProfileList(std::span<NameSlot> names, std::span<CommentSlot> comments)
 {
     if (m_cachedList.empty()) {
-        m_cachedList = Cleaned(WithRoute(UsesUserStore(), [](const ValueStore& store) {
+        const auto read = [](const ValueStore& store) {
             return ReadList<ProfileListRecord>(store, kProfileList).value_or(Records());
-        }));
+        };
+        m_cachedList = Cleaned(WithRoute(UsesUserStore(), read), m_env.uCodePage);
     }
     for (size_t i = 0; i < m_cachedList.size(); ++i) {
         if (i < names.size())
@@ -59,7 +60,7 @@ Records ZDPROFQVP::GetProfileListDataEx(bool userStore)
     const ByteBuffer data = WithRoute(userStore, [](const ValueStore& store) {
         return store.Read(kProfileList.dataName, kMaxProfileRecords * sizeof(ProfileListRecord));
     });
-    return Cleaned(Records::FromBytes(data));
+    return Cleaned(Records::FromBytes(data), m_env.uCodePage);
 }
 
 uint32_t ZDPROFQVP::GetProfileIndex(const char* name)

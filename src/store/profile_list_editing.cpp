@@ -24,9 +24,9 @@ bool ZDPROFQVP::AddProfileRecord(const ProfileListRecord& record)
                 return false;
         }
 
-        const ProfileListRecord added = CleanRecord(record);
+        const ProfileListRecord added = CleanRecord(record, m_env.uCodePage);
         const bool taken = std::ranges::any_of(*records, [&](const ProfileListRecord& stored) {
-            return SameText(CleanRecord(stored).strProfileName, added.strProfileName);
+            return SameText(CleanRecord(stored, m_env.uCodePage).strProfileName, added.strProfileName);
         });
         return !taken && records->Append(added) &&
                WriteList(store, kProfileList, records->Bytes(), records->size());

@@ -20,8 +20,9 @@ using StoredName = TextBuffer<char, 280>;
 StoredName ProfileIndexName(uint32_t number);
 StoredName ProfileValueName(uint32_t number, const char* name);
 
-// A record with nothing behind the terminators of its texts, which are cut to their fields.
-ProfileListRecord CleanRecord(const ProfileListRecord& record, UINT codePage = CP_ACP);
+// A record with nothing behind the terminators of its texts, which are cut to their fields between
+// characters of the code page.
+ProfileListRecord CleanRecord(const ProfileListRecord& record, UINT codePage);
 
 // Between a profile file's records and the stored ones.
 ProfileListRecord ListRecordOf(const ProfileEntryHeader& header, uint32_t number);
@@ -154,7 +155,8 @@ public:
     // no usable default or memory is short.
     [[nodiscard]] ByteBuffer BuildDevMode(ScalarRecords section1, ByteSpan section2, size_t size) const;
 
-    // Writing entries (file_export.cpp). A name that GetProfileList did not read is skipped.
+    // Writing entries (file_export.cpp). A name that GetProfileList did not read fails the file with
+    // kErrorListChanged.
 
     bool ExportProfiles(std::span<const NameSlot> names);
     bool ExportProfile(const char* name);
@@ -180,6 +182,9 @@ private:
         bool bAnsiMode = true;
         bool bProfilesInPrinterData = true;
         uint16_t wLanguageCode = 0;
+        // That of the texts that the profile list keeps, by which the store ends the names and comments that
+        // it reads; the system's without a host.
+        UINT uCodePage = CP_ACP;
         WideText wstrPrinterName;
         AnsiText strPrinterName;
         // Asked of the spooler when first needed.

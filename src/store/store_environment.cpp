@@ -88,8 +88,10 @@ std::unique_ptr<ZDPROFQVP> ZDPROFQVP::Clone() const
 void ZDPROFQVP::SetupEnvironment(const void* printerName)
 {
     m_env.pData = m_env.pHost ? m_env.pHost->GetDataManager() : nullptr;
-    if (m_env.pData)
+    if (m_env.pData) {
         m_env.bProfilesInPrinterData = !CurrentMain(*m_env.pData).IsSet(main_block::kProfilesInUserStore);
+        m_env.uCodePage = StoredTextLanguage(*m_env.pData).CodePage();
+    }
     m_env.bAnsiMode = !GetWindowsVersion().bNtFamily;
     m_env.wLanguageCode = UserLanguageCode();
     if (!printerName)

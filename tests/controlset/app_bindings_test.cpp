@@ -59,6 +59,21 @@ TEST_CASE_FIXTURE(BindingsFixture, "a profile that replaces another does not inh
     CheckStored(PrinterData(), {kViewer});
 }
 
+// Sixteen double-byte characters of code page 932 fill the profile's 32 bytes. The list ends its name at the
+// last whole character, and so does the upkeep in the binding that it renames.
+TEST_CASE_FIXTURE(BindingsFixture,
+                  "under a double-byte code page the upkeep names a binding as the list names it")
+{
+    std::string name;
+    for (int character = 0; character < 16; ++character)
+        name += "\x83\x41";
+    PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {}, "Saves toner"}, {name, 2, {}, "Glossy"}});
+    SeedBindings(PrinterData(), {kEditor, {"Viewer", "view.exe", "Old", 2, "Glossy"}});
+    host.answers.language = 0x0411;
+    InProfileDialog(DoNothing);
+    CheckStored(PrinterData(), {kEditor, {"Viewer", "view.exe", name.substr(0, 30), 2, "Glossy"}});
+}
+
 TEST_CASE_FIXTURE(BindingsFixture, "a stored record without a name holds no binding")
 {
     PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {}, "Saves toner"}, {"", 2}});

@@ -175,6 +175,25 @@ TEST_CASE_FIXTURE(EntryFixture, "Japanese names have 15 characters and are kept 
     });
 }
 
+// Sixteen double-byte characters of code page 932 fill the profile's 32 bytes. The list ends its name at the
+// last whole character, fifteen katakana A, and the entry dialog shows, binds and finds the profile by it.
+TEST_CASE_FIXTURE(
+    EntryFixture,
+    "under a double-byte code page a profile is bound by its full-length name as the list keeps it")
+{
+    std::string name;
+    for (int character = 0; character < 16; ++character)
+        name += "\x83\x41";
+    PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {}, "Saves toner"}, {name, 2, {}, "Glossy"}});
+    host.answers.language = 0x0411;
+    InEntry(kAdd,
+            [](const ui::Window&) { EnterBinding(L"Viewer", L"view.exe", std::wstring(15, L'\u30A2')); });
+    CheckStored(PrinterData(), {{"Viewer", "view.exe", name.substr(0, 30), 2, "Glossy"}});
+    InEntry(0, [](const ui::Window& entry) {
+        CHECK(ui::ListView(entry.Item(1068)).Selection() == std::vector{2});
+    });
+}
+
 TEST_CASE_FIXTURE(EntryFixture, "the first run stores the default applications under the printer's key name")
 {
     const NetworkPrinter network(*this);

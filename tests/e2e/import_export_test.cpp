@@ -817,3 +817,73 @@ TEST_CASE_FIXTURE(Printer, "a file that is in use is reported in the system's wo
     CHECK(LoadFile(path) == Bytes{1});
     CHECK(folder.FileNames() == Names{"profiles.qvp"});
 }
+
+// Sixteen double-byte characters of code page 932 fill the name's 32 bytes. The list ends the name at its
+// last whole character, and the store that writes the file must find the profile by that name.
+TEST_CASE_FIXTURE(Printer,
+                  "under a double-byte code page an export holds a profile whose name fills its field")
+{
+    std::string name;
+    for (int character = 0; character < 16; ++character)
+        name += "\x83\x41";
+    Seed({{name, 1, {}, "Glossy"}});
+    host.answers.language = 0x0411;
+    InDialog([&] {
+        List().SelectRows({1});
+        Run(kExport, path);
+    });
+    const Bytes file = LoadFile(path);
+    CHECK(Peek16(file, 12) == 1);
+    CHECK(PeekText(file, 144) == name.substr(0, 30));
+    CHECK(PeekText(file, 144 + 40) == "Glossy");
+}
+
+// Another program deletes B at the n-th read of the profile list after the file is chosen: at the compare
+// that follows the file dialog, or after it, while the file is written. Either way the user is told that the
+// list has changed and is shown it anew, and no file is written.
+TEST_CASE_FIXTURE(Printer,
+                  "a profile that leaves the list while it is exported is told, and no file is written")
+{
+    Seed({{"A", 1}, {"B", 2}});
+    const Bytes withoutB = PeekBytes(PrinterData().Get("QvProfileData"), 0, 2 * 556);
+    const auto before = PrinterData().Snapshot();
+    const Substitution choice = AlwaysChooseFile(path);
+    for (int n = 1;; ++n) {
+        CAPTURE(n);
+        REQUIRE(n < 20);
+        PrinterData().Restore(before);
+        bool chosen = false;
+        bool deleted = false;
+        int reads = 0;
+        const Substitution chooser = SUBSTITUTE(GetSaveFileNameW, [&](auto real, OPENFILENAMEW* request) {
+            chosen = true;
+            return real(request);
+        });
+        const Substitution other =
+            SUBSTITUTE(GetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+                if (chosen && name == "QvProfileData"s && ++reads == n) {
+                    PrinterData().Set("QvProfileData", withoutB);
+                    PrinterData().SetDword("QvProfileCount", 2);
+                    deleted = true;
+                }
+                return real(printer, name, rest...);
+            });
+        InDialog([&] {
+            List().SelectRows({1, 2});
+            dialog.Item(kExport).Click();
+            if (!deleted)
+                return;
+            REQUIRE(ui::MessageIsUp());
+            const ui::Message told = ui::AnswerMessage(IDOK);
+            CHECK(told.caption == host.String(1937));
+            CHECK(Mentions(told, SystemText(ERROR_RETRY)));
+            CHECK(List().Column() == std::vector<std::wstring>{L"Factory Default", L"A"});
+        });
+        if (!deleted)
+            break;
+        CHECK(folder.FileNames().empty());
+    }
+    const Bytes file = LoadFile(path);
+    CHECK(Peek16(file, 12) == 2);
+    CHECK(PeekText(file, 144) == "A");
+}

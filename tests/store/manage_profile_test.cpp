@@ -88,7 +88,7 @@ TEST_CASE_FIXTURE(FileFixture, "an export is exactly the bytes of the format")
     PrinterData().Delete("QVP_0004_ZdLost");
     SaveFile(path, Bytes(100000, 0xEE));
 
-    REQUIRE(Export({"Draft", "Unknown", "Plain"}));
+    REQUIRE(Export({"Draft", "Plain"}));
 
     // A host does not tell a value's registry type.
     CHECK(LoadFile(path) ==
@@ -165,6 +165,11 @@ TEST_CASE_FIXTURE(FileFixture, "a failed export says why, and leaves the old fil
                 return data && name == "QVP_0001_ZdX"s ? RPC_S_CALL_FAILED
                                                        : real(printer, name, type, data, rest...);
             });
+    }
+    SUBCASE("the profile has left the list since the caller read it")
+    {
+        expected = ERROR_RETRY;
+        PrinterData().SeedProfiles({FactoryDefault(), {"B", 1, {{"ZdX", {1}}}}});
     }
     SUBCASE("there are no defaults to compare the settings with")
     {

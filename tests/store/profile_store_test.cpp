@@ -190,6 +190,52 @@ TEST_CASE_FIXTURE(HostFixture, "a profile is found by its exact name, and an unk
     CHECK_FALSE(store.FindProfileRecord("DRAFT"));
 }
 
+// Sixteen double-byte characters of code page 932 fill each name's 32 bytes. The dialogs' list ends such a
+// name at its last whole character in the code page of the language that its texts are in, which keeps
+// fifteen of them; cut by bytes, a name keeps a lone lead byte after them.
+TEST_CASE_FIXTURE(HostFixture, "the store ends a name that fills its field as the dialogs' list does")
+{
+    std::string factoryDefault;
+    std::string draft;
+    for (int character = 0; character < 16; ++character) {
+        factoryDefault += "\x83\x41";
+        draft += "\x83\x42";
+    }
+    PrinterData().SeedProfiles({{factoryDefault, 0}, {draft, 3, {}, "Quick"}});
+    const struct {
+        std::string name;
+        uint16_t language;
+        std::optional<uint16_t> overriding;
+        size_t kept;
+    } cases[] = {
+        {"Japanese", 0x0411, std::nullopt, 30},
+        {"English, overridden by Japanese", 0x0409, 0x0411, 30},
+        {"Japanese, which takes no override", 0x0411, 0x0409, 30},
+        {"English", 0x0409, std::nullopt, 31},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.name);
+        host.answers.language = c.language;
+        Poke8(&host.config, 252, c.overriding.has_value());
+        Poke16(&host.config, 256, c.overriding.value_or(0));
+        ZDPROFQVP store(host);
+        const std::string kept = draft.substr(0, c.kept);
+
+        NameSlot names[2] = {};
+        CHECK(store.GetProfileList(names) == 2);
+        CHECK(names[1] == kept);
+        REQUIRE(store.FindProfileRecord(kept.c_str()));
+        CHECK(store.FindProfileRecord(kept.c_str())->nProfRegNum == 3);
+        CHECK(store.GetProfileIndex(kept.c_str()) == 3);
+        CHECK(store.GetProfileListData()[1].strProfileName == kept);
+        NameSlot name = {};
+        store.GetFactoryDefaultName(name);
+        CHECK(name == factoryDefault.substr(0, c.kept));
+        // The store leaves the host's record as it is.
+        CHECK(Peek8(&host.config, 252) == c.overriding.has_value());
+    }
+}
+
 TEST_CASE_FIXTURE(HostFixture, "a damaged list yields its whole records, terminated, and invents none")
 {
     PrinterData().SetDword("QvProfileCount", 1000);
@@ -444,4 +490,23 @@ TEST_CASE_FIXTURE(HostFixture, "the store can start a list and add to it by itse
                                                     ProfileRecordBytes({"Three", 3}));
     CHECK(PrinterData().GetDword("QvProfileCount") == 3);
     CHECK(store.GetFreeProfileIndex() == 2);
+}
+
+TEST_CASE_FIXTURE(HostFixture, "the store adds to the list by the names that the dialogs' list keeps")
+{
+    std::string taken;
+    std::string added;
+    for (int character = 0; character < 16; ++character) {
+        taken += "\x83\x41";
+        added += "\x83\x42";
+    }
+    PrinterData().SeedProfiles({FactoryDefault(), {taken, 1}});
+    host.answers.language = 0x0411;
+    ZDPROFQVP store(host);
+    ProfileListRecord record{{}, {}, 0, 0, 2};
+    taken.copy(record.strProfileName, 32);
+    CHECK_FALSE(store.AddProfileRecord(record));
+    added.copy(record.strProfileName, 32);
+    CHECK(store.AddProfileRecord(record));
+    CHECK(PeekText(PrinterData().Get("QvProfileData"), 2 * 556) == added.substr(0, 30));
 }
