@@ -5,13 +5,14 @@
 
 namespace {
 
-// Takes the next entry of a checked file, with its texts terminated.
-std::optional<FileEntry> TakeEntry(ByteSpan& rest)
+// Takes the next entry of a checked file, with its texts terminated. A name or comment that fills its field
+// ends at its last whole character in the profile list's code page, as the list would store it.
+std::optional<FileEntry> TakeEntry(ByteSpan& rest, UINT listCodePage)
 {
     std::optional<FileEntry> entry = TakeRecord<ProfileEntryHeader>(rest);
     if (entry) {
-        Terminate(entry->header.strProfileName);
-        Terminate(entry->header.strProfileInfo);
+        Terminate(entry->header.strProfileName, listCodePage);
+        Terminate(entry->header.strProfileInfo, listCodePage);
         Terminate(entry->header.strModelName);
         // A name from another code page may come back from a list control as other bytes, and its profile
         // could then be neither applied nor deleted. So it is known by those bytes from the start.
@@ -107,7 +108,7 @@ int32_t ZDPROFQVP::GetFileEntryList(std::span<NameSlot> names, std::span<Comment
         return -1;
     ByteSpan rest = m_pFile->entries.value_or(ByteSpan());
     int32_t count = 0;
-    for (; const std::optional<FileEntry> entry = TakeEntry(rest); ++count) {
+    for (; const std::optional<FileEntry> entry = TakeEntry(rest, m_env.uCodePage); ++count) {
         FillSlot(names, count, entry->header.strProfileName);
         FillSlot(comments, count, entry->header.strProfileInfo);
         FillSlot(models, count, entry->header.strModelName);
@@ -124,7 +125,7 @@ const FileEntry* ZDPROFQVP::LookUpEntry(const char* name)
     if (entry && SameText(entry->header.strProfileName, name))
         return &*entry;
     ByteSpan rest = m_pFile->entries.value_or(ByteSpan());
-    while ((entry = TakeEntry(rest))) {
+    while ((entry = TakeEntry(rest, m_env.uCodePage))) {
         if (SameText(entry->header.strProfileName, name))
             return &*entry;
     }

@@ -887,3 +887,21 @@ TEST_CASE_FIXTURE(Printer,
     CHECK(Peek16(file, 12) == 2);
     CHECK(PeekText(file, 144) == "A");
 }
+
+// The file's name fills its 32 bytes with sixteen double-byte characters of code page 932. Ended at its last
+// whole character, it is the name of the profile that the list holds already, which the entry replaces.
+TEST_CASE_FIXTURE(Printer,
+                  "under a double-byte code page an imported name that fills its field is the list's")
+{
+    std::string name;
+    for (int character = 0; character < 16; ++character)
+        name += "\x83\x41";
+    Seed({{name.substr(0, 30), 1, {}, "Glossy"}});
+    host.answers.language = 0x0411;
+    InDialog([&] {
+        Import(qvp::File({{.name = name, .comment = "Imported"}}));
+        ui::AnswerMessage(IDYES);
+    });
+    CHECK(Store().ProfileNames() == Names{"Factory Default", name.substr(0, 30)});
+    CHECK(Stored(name.substr(0, 30)).comment == "Imported");
+}
