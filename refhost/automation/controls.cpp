@@ -273,6 +273,7 @@ void ListView::ClickRow(int row, const std::vector<WORD>& held) const
     Ask(LVM_ENSUREVISIBLE, row, FALSE);
     MoveMouse(CenterOf(row));
     std::vector<INPUT> inputs;
+    inputs.reserve(held.size() * 2 + 2);
     for (const WORD key : held)
         inputs.push_back(KeyInput(key, 0));
     inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));

@@ -332,7 +332,8 @@ TEST_CASE("a list that cannot be read gives none of its numbers away, and says t
          [](CommandFixture& f, const std::filesystem::path& /*file*/) {
              ui::Message told;
              f.InDialog([&](ui::Window dialog, ui::ListView /*list*/) {
-                 dialog.Item(kAdd).Click();  // its compare finds the list unreadable before it asks for a name
+                 dialog.Item(kAdd)
+                     .Click();  // its compare finds the list unreadable before it asks for a name
                  told = ui::AnswerMessage(IDOK);
              });
              return told;
