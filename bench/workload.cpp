@@ -55,6 +55,18 @@ StoredProfile MakeProfile(const DeviceMode& defaults, uint32_t number)
     return profile;
 }
 
+// What an action leaves in the queue is part of it: a click's release, and what the page posts itself to do
+// once the list view has done with the click. The driver's own timer is not.
+void DispatchWhatFollows()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 void FinishPainting(HWND dialog)
 {
     RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -87,6 +99,7 @@ Milliseconds ProfileDialog::TimeAction(const std::function<void()>& action) cons
     ui::Perform([&] {
         time = Time([&] {
             action();
+            DispatchWhatFollows();
             FinishPainting(Handle());
         });
     });
