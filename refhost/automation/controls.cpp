@@ -283,6 +283,16 @@ void ListView::ClickRow(int row, const std::vector<WORD>& held) const
     SendInputs(std::move(inputs));
 }
 
+void ListView::DoubleClickRow(int row) const
+{
+    RequireUsable();
+    Ask(LVM_ENSUREVISIBLE, row, FALSE);
+    MoveMouse(CenterOf(row));
+    const INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
+    const INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
+    SendInputs({down, up, down, up});
+}
+
 Window WaitForDialog(int controlId)
 {
     return WaitForWindow(

@@ -72,6 +72,7 @@ public:
 
     // With the mouse, while the keys (VK_SHIFT, VK_CONTROL) are held.
     void ClickRow(int row, const std::vector<WORD>& held = {}) const;
+    void DoubleClickRow(int row) const;
 };
 
 // The dialog in front that is no message box, and has the control when one is named.

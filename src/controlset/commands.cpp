@@ -51,8 +51,7 @@ bool ApiControlSetProfil::OnCommand(WPARAM wParam)
         MakeOkTheDefaultButton();
 
     {
-        const bool outerCommand = std::exchange(m_dialog.bCommandRunning, true);
-        const ScopeExit endOfCommand([&] { m_dialog.bCommandRunning = outerCommand; });
+        const CommandUnderWay running(m_dialog.bCommandRunning);
         if (!listCommand || ShowsStoredList({m_page.hWindow, listCommand->wCaptionId}))
             RunCommand(command);
     }

@@ -91,7 +91,7 @@ void ApiControlSetProfil::OnProfileMessage(UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONUP: OnEndDrag(lParam); break;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != m_page.hWindow)
-            m_dialog.drag.End();
+            OnCaptureLost();
         break;
     case kCompareSelectionMessage:
         m_dialog.bCompareQueued = false;
@@ -132,8 +132,9 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
     case LVN_KEYDOWN: OnListKey(reinterpret_cast<const NMLVKEYDOWN*>(&notification)->wVKey); break;
     case LVN_BEGINDRAG: OnBeginDrag(reinterpret_cast<const NMLISTVIEW&>(notification)); break;
     case NM_DBLCLK:
-        if (IsItemEnabled(m_page.hWindow, kEdit) && m_dialog.list.Current() != ListView::kNone)
-            OnCommand(kEdit);
+        // The edit fills the list and selects in it, which must wait until the list view has done.
+        if (m_dialog.list.Current() != ListView::kNone)
+            PostCommand(kEdit);
         break;
     case NM_CLICK:
         if (m_dialog.list.Current() == ListView::kNone)

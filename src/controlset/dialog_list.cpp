@@ -138,6 +138,7 @@ void ApiControlSetProfil::QueueSelectionCompare()
 
 void ApiControlSetProfil::CompareSelection()
 {
+    KillTimer(m_page.hWindow, kCompareSelectionTimer);
     if (!m_dialog.bSelectionToCompare || m_dialog.bCommandRunning || m_dialog.drag.IsActive())
         return;
     // A press on a row that is selected already changes the selection once more as the button comes up.
@@ -145,7 +146,6 @@ void ApiControlSetProfil::CompareSelection()
         SetTimer(m_page.hWindow, kCompareSelectionTimer, USER_TIMER_MINIMUM, nullptr);
         return;
     }
-    KillTimer(m_page.hWindow, kCompareSelectionTimer);
     // Where the list cannot be read, the list kept is all that is known of it.
     if (m_pLink->CompareWithStore() == StoredList::Changed)
         ShowStoredListAgain();
@@ -179,33 +179,41 @@ void ApiControlSetProfil::ClearSummary()
         m_pSummary->Clear(GetDlgItem(m_page.hWindow, kSummaryList));
 }
 
-void ApiControlSetProfil::ShowStoredListAgain()
+ApiControlSetProfil::SelectionByName ApiControlSetProfil::TakeSelection() const
 {
     const ListView& list = m_dialog.list;
-    NameSlot selected[kMaxProfileRecords] = {};
-    size_t selectedCount = 0;
-    for (int item = list.NextSelected(); item != ListView::kNone && selectedCount < std::size(selected);
+    SelectionByName selection;
+    if (!list)
+        return selection;
+    for (int item = list.NextSelected();
+         item != ListView::kNone && selection.selectedCount < kMaxProfileRecords;
          item = list.NextSelected(item))
-        CopyText(selected[selectedCount++], list.Text(item), m_env.text.uCodePage);
-    NameSlot focused = {};
+        CopyText(selection.selected[selection.selectedCount++], list.Text(item), m_env.text.uCodePage);
     if (const int item = list.Focused(); item != ListView::kNone)
-        CopyText(focused, list.Text(item), m_env.text.uCodePage);
-    // Where a selection that the keys or the mouse extend starts from.
-    NameSlot anchor = {};
-    if (const int item = list.Send(LVM_GETSELECTIONMARK); item != ListView::kNone)
-        CopyText(anchor, list.Text(item), m_env.text.uCodePage);
+        CopyText(selection.focused, list.Text(item), m_env.text.uCodePage);
+    return selection;
+}
 
+void ApiControlSetProfil::SelectAgain(const SelectionByName& selection)
+{
+    const ListView& list = m_dialog.list;
+    if (!list)
+        return;
     m_dialog.bSummaryHeld = true;
-    ReloadList();
-    for (const NameSlot& name : std::span(selected, selectedCount)) {
+    for (const NameSlot& name : std::span(selection.selected, selection.selectedCount)) {
         if (const int item = list.IndexOf(name); item != ListView::kNone)
             list.SetState(item, LVIS_SELECTED, LVIS_SELECTED);
     }
+    const NameSlot& focused = selection.focused;
     if (const int item = focused[0] ? list.IndexOf(focused) : ListView::kNone; item != ListView::kNone)
         list.SetState(item, LVIS_FOCUSED, LVIS_FOCUSED);
-    list.Send(LVM_SETSELECTIONMARK, 0, anchor[0] ? list.IndexOf(anchor) : ListView::kNone);
     m_dialog.bSummaryHeld = false;
     UpdateSummary();
+}
+
+void ApiControlSetProfil::ShowStoredListAgain()
+{
+    ReloadList(true);
     UpdateButtons();
 }
 

@@ -73,7 +73,16 @@ void ApiControlSetProfil::OnEndDrag(LPARAM position)
     if (!m_dialog.drag.IsActive())
         return;
     DropSelection(m_dialog.drag.Drop(position));
-    EndOfCommand();
+    // The press that began the drag may have changed the selection, which has not been compared since.
+    QueueSelectionCompare();
+}
+
+void ApiControlSetProfil::OnCaptureLost()
+{
+    if (!m_dialog.drag.IsActive())
+        return;
+    m_dialog.drag.End();
+    QueueSelectionCompare();
 }
 
 void ApiControlSetProfil::DropSelection(int target)

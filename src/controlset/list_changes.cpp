@@ -27,14 +27,16 @@ WriteOutcome ApiControlSetProfil::StoreList(CommandContext command)
     return WriteOutcome::Done;
 }
 
-// Gives up the changes that are not stored.
-void ApiControlSetProfil::ReloadList()
+void ApiControlSetProfil::ReloadList(bool keepSelection)
 {
     m_replacedProfile.reset();
+    const SelectionByName selection = TakeSelection();
     m_pLink->ReadAgain();
     m_dwProfilCount = m_pLink->GetProfileCount();
     FillProfileList();
     ClearSummary();
+    if (keepSelection || !m_pLink->WasRead())
+        SelectAgain(selection);
 }
 
 bool ApiControlSetProfil::ShowsStoredList(CommandContext command)

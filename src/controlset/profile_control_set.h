@@ -16,6 +16,20 @@
 
 class CDisplayProfile;
 
+// Marks a command of the dialog as under way for as long as it lives: a selection's compare waits for its
+// end.
+class CommandUnderWay {
+public:
+    explicit CommandUnderWay(bool& running) : m_running(running), m_bOuter(std::exchange(running, true)) {}
+    CommandUnderWay(const CommandUnderWay&) = delete;
+    CommandUnderWay& operator=(const CommandUnderWay&) = delete;
+    ~CommandUnderWay() { m_running = m_bOuter; }
+
+private:
+    bool& m_running;
+    bool m_bOuter;
+};
+
 // One object for each use: every export makes its own, and CControlSetProfil keeps one for the host.
 // Its operations are spread over the files that the headings below name.
 class ApiControlSetProfil final : public CApiImplementation<ApiControlSetProfil, CApiControlSet>,
@@ -100,8 +114,8 @@ public:
     bool DeleteProfilePrinterRegData(const char* profile);
     // The same by number, for a profile that has left the list.
     bool DeleteProfileValues(const char* profile, uint32_t number);
-    // Deletes whatever is left at a number that is about to be handed out. The caller has compared the stored
-    // list since it last waited for the user.
+    // Deletes whatever is left at a number that is about to be handed out, unless it may be another
+    // profile's. The caller has compared the stored list since it last waited for the user.
     WriteOutcome EmptyNumber(uint32_t number);
 
     // A profile's device mode (restore_devmode.cpp).
@@ -301,6 +315,14 @@ private:
     void QueueSelectionCompare();
     void CompareSelection();
     void EndOfCommand();
+    // The profiles that are selected and focused, by name, to be selected again in a list filled anew.
+    struct SelectionByName {
+        NameSlot selected[kMaxProfileRecords] = {};
+        size_t selectedCount = 0;
+        NameSlot focused = {};
+    };
+    [[nodiscard]] SelectionByName TakeSelection() const;
+    void SelectAgain(const SelectionByName& selection);
     void Summarize(const ProfileListNode* profile);
     void ClearSummary();
     // Reads the stored list again and shows it, with the profiles that it still names selected as they were.
@@ -326,6 +348,7 @@ private:
     void OnDragMove(LPARAM position) const;
     void OnEndDrag(LPARAM position);
     void DropSelection(int target);
+    void OnCaptureLost();
 
     // printer_rename.cpp: the ANSI platform names the files of a profile's values after the printer.
     bool FollowPrinterRename(ZDPROFQVP& store) const;
@@ -400,7 +423,9 @@ private:
     void DiscardNewValues(const ProfileListRecord& profile);
     // Leaves a refusal to its caller; once the list is stored, it finishes off a replaced profile.
     WriteOutcome StoreList(CommandContext command);
-    void ReloadList();
+    // Gives up the changes that are not stored, and shows the list. A list that cannot be read is shown as it
+    // was known, and keeps the selection by name; `keepSelection` keeps it in any case.
+    void ReloadList(bool keepSelection = false);
     // False when another writer has changed the stored list since it was read or written here. It is then
     // read and shown again, and the user is told: the command that was to run on the old list does not.
     bool ShowsStoredList(CommandContext command);

@@ -151,9 +151,16 @@ bool ApiControlSetProfil::DeleteProfileValues(const char* profile, uint32_t numb
 }
 
 // A number free in the list read or written here is free in the stored one too, as the command has compared
-// the two since it last waited for the user: what is left there is no listed profile's.
+// the two since it last waited for the user, unless another control set has changed the list since: an import
+// writes entry after entry. Values that an index names there may then be a profile's that it has stored.
 WriteOutcome ApiControlSetProfil::EmptyNumber(uint32_t number)
 {
     ZDPROFQVP* store = GetStoreCopy();
-    return store && store->ClearProfileNumber(number) ? WriteOutcome::Done : WriteOutcome::Refused;
+    if (!store)
+        return WriteOutcome::Refused;
+    StoredList list = StoredList::Same;
+    if (store->ClearProfileNumber(number,
+                                  [&] { return (list = m_pLink->CompareWithStore()) == StoredList::Same; }))
+        return WriteOutcome::Done;
+    return list == StoredList::Changed ? WriteOutcome::ListChanged : WriteOutcome::Refused;
 }

@@ -115,10 +115,13 @@ public:
     bool DeleteProfileValues(const char* profile, int32_t number);
     bool DeleteProfileValues(uint32_t number);
     // The same for a number that is about to be handed out, which seldom has an index: one size query tells.
-    bool ClearProfileNumber(uint32_t number)
+    // Values that an index names may be another profile's, stored since the number was found free;
+    // `mayClear` decides.
+    template <class MayClear>
+    bool ClearProfileNumber(uint32_t number, MayClear mayClear)
     {
         const std::optional<ByteBuffer> stored = ReadIndexBytes(number, 0);
-        return stored && DeleteIndexedValues(number, *stored);
+        return stored && (stored->empty() || mayClear()) && DeleteIndexedValues(number, *stored);
     }
     DWORD ReadProfileValueByName(const char* profile, const char* name, void* buffer, DWORD* size,
                                  DWORD* type);

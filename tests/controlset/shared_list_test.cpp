@@ -781,6 +781,34 @@ TEST_CASE_FIXTURE(SharedList, "an import that meets a change after it has stored
     CHECK(PrinterData().Profiles() == changed);
 }
 
+// Another program lists Other at 4, with its values, the moment the import writes its first value for A at 3.
+// B, asked about by nobody, would take 4.
+TEST_CASE_FIXTURE(SharedList,
+                  "an import's next entry empties no number that another program has listed since")
+{
+    const TempFolder folder;
+    SaveFile(folder / "in.qvp", qvp::File({{"A"}, {"B"}}));
+    std::vector<StoredProfile> changed;
+    const auto change = SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+        const DWORD written = real(printer, name, rest...);
+        if (changed.empty() && std::string(name).starts_with("QVP_0003")) {
+            std::vector<StoredProfile> profiles = PrinterData().Profiles();
+            profiles.push_back(Other(4));
+            changed = StoreElsewhere(profiles);
+        }
+        return written;
+    });
+    Open([&](const Dialog& dialog) {
+        dialog.Item(109).Click();
+        ui::ChooseFile(folder / "in.qvp");
+        CheckToldOfChange();
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+    });
+    REQUIRE(changed.size() == 4);
+    CHECK(PrinterData().Profiles() == changed);
+    CHECK(PrinterData().Names("QVP_0003").empty());
+}
+
 namespace {
 
 // A to E, each printing 100 + its letter's place copies (A 101, E 105) under whatever number it is stored.
@@ -996,11 +1024,7 @@ TEST_CASE_FIXTURE(SharedList, "a compare that cannot read the stored list change
              unreadable();
              ui::AnswerMessage(IDYES);
          },
-         11,
-         [&](const Dialog& dialog) {
-             dialog.list.Select(L"Photo");
-             deletePhoto(dialog);
-         }},
+         11, deletePhoto},
         {"Apply",
          [](const Dialog& dialog, const std::function<void()>& unreadable) {
              unreadable();
@@ -1028,11 +1052,10 @@ TEST_CASE_FIXTURE(SharedList, "a compare that cannot read the stored list change
                     const ui::Message told = ui::AnswerMessage(IDOK);
                     CHECK(told.caption == host.String(road.captionId));
                     CHECK(Mentions(told, SystemText(ERROR_CANTWRITE)));
-                } else {
-                    CHECK(dialog.SummaryShows(L"102"));
-                    CHECK(dialog.list.Selection() == std::vector{2});
-                    CHECK(dialog.Buttons() == buttons);
                 }
+                CHECK(dialog.SummaryShows(L"102"));
+                CHECK(dialog.list.Selection() == std::vector{2});
+                CHECK(dialog.Buttons() == buttons);
                 CHECK_FALSE(ui::MessageIsUp());
                 CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo"});
                 CHECK(host.log.writes.empty());
@@ -1130,7 +1153,8 @@ TEST_CASE_FIXTURE(SharedList, "EditProfileDialog edits nothing on a list that ca
 }
 
 // While the delete prompt is open, or Photo is dragged, Draft becomes the selected and focused profile. The
-// command, given up, and the drop, on no profile, summarize it as they end.
+// command, given up, and the drag, dropped on no profile or ended by another window, summarize it as they
+// end.
 TEST_CASE_FIXTURE(SharedList, "a command or a drag summarizes a selection changed under it as it ends")
 {
     const struct {
@@ -1145,6 +1169,8 @@ TEST_CASE_FIXTURE(SharedList, "a command or a drag summarizes a selection change
              const RECT list = dialog.list.Bounds();
              dialog.Send(WM_LBUTTONUP, 0, InDialog(dialog, {list.left + 80, list.bottom - 10}));
          }},
+        {"a drag that loses the mouse to another window", [](const Dialog& dialog) { StartDrag(dialog, 2); },
+         [](const Dialog& /*dialog*/) { ui::Perform([] { ReleaseCapture(); }); }},
     };
     for (const auto& road : roads) {
         CAPTURE(road.name);
@@ -1191,5 +1217,87 @@ TEST_CASE_FIXTURE(SharedList,
         reads = 0;
         dialog.list.ClickRow(1);
         CHECK(reads == 0);
+    });
+}
+
+// Another program gives Photo's number to Other and stores Photo anew at 3. The user presses on Photo, which
+// the press selects, and drags it past the last profile.
+TEST_CASE_FIXTURE(SharedList, "a drag that moves nothing shows its selection as it is stored")
+{
+    Open([&](const Dialog& dialog) {
+        dialog.list.ClickRow(1);
+        std::vector<StoredProfile> profiles = Profiles({"Draft"});
+        profiles.push_back(Other(2));
+        profiles.push_back({"Photo", 3, {{"Default DevMode", WithCopies(203)}}, "", 3});
+        (void)StoreElsewhere(profiles);
+        const POINT start = dialog.list.CenterOf(2);
+        const RECT list = dialog.list.Bounds();
+        ui::MoveMouse(start);
+        ui::PressMouse();
+        ui::MoveMouse({start.x, start.y + 12});
+        ui::WaitUntil([&] { return GetCapture() == dialog.Handle(); }, "the drag");
+        ui::MoveMouse({start.x, list.bottom - 10});
+        ui::ReleaseMouse();
+        CHECK_FALSE(ui::MessageIsUp());
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Other", L"Photo"});
+        CHECK(dialog.SummaryShows(L"203"));
+        CHECK_FALSE(dialog.SummaryShows(L"202"));
+        // The compare has waited for the button, and waits for nothing now.
+        CHECK_FALSE(KillTimer(dialog.Handle(), 1));
+    });
+}
+
+namespace {
+
+// Notes whether the list view is filled or selected in while it handles a double click.
+class DoubleClickSpy {
+public:
+    explicit DoubleClickSpy(const ui::Window& list) : m_hList(list.Handle())
+    {
+        SetWindowSubclass(m_hList, Intercept, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~DoubleClickSpy() { RemoveWindowSubclass(m_hList, Intercept, 0); }
+    DoubleClickSpy(const DoubleClickSpy&) = delete;
+    DoubleClickSpy& operator=(const DoubleClickSpy&) = delete;
+
+    bool changedInside = false;
+    int doubleClicks = 0;
+
+private:
+    static LRESULT CALLBACK Intercept(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR /*id*/, DWORD_PTR data)
+    {
+        auto& self = *reinterpret_cast<DoubleClickSpy*>(data);
+        if (message == WM_LBUTTONDBLCLK) {
+            ++self.doubleClicks;
+            self.m_bInside = true;
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            self.m_bInside = false;
+            return result;
+        }
+        if (self.m_bInside && (message == LVM_DELETEALLITEMS || message == LVM_SETITEMSTATE ||
+                               message == LVM_INSERTITEMA || message == LVM_INSERTITEMW))
+            self.changedInside = true;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND m_hList;
+    bool m_bInside = false;
+};
+
+}  // namespace
+
+// A double click on the factory default edits it; another program has listed Other meanwhile.
+TEST_CASE_FIXTURE(SharedList, "a double click edits once the list view has done with it")
+{
+    Open([&](const Dialog& dialog) {
+        dialog.list.Select(0);
+        (void)AddOther();
+        const DoubleClickSpy spy(dialog.list);
+        dialog.list.DoubleClickRow(0);
+        REQUIRE(spy.doubleClicks == 1);
+        CHECK(CheckToldOfChange().caption == host.String(1930));
+        CHECK_FALSE(spy.changedInside);
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
     });
 }
