@@ -1242,7 +1242,23 @@ TEST_CASE_FIXTURE(SharedList, "a drag that moves nothing shows its selection as 
         CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Other", L"Photo"});
         CHECK(dialog.SummaryShows(L"203"));
         CHECK_FALSE(dialog.SummaryShows(L"202"));
-        // The compare has waited for the button, and waits for nothing now.
+    });
+}
+
+// A press on Photo selects it and waits with the compare for the button, which comes up at the end of a drag
+// that moves Photo in front of Draft.
+TEST_CASE_FIXTURE(SharedList, "a drag leaves no compare waiting for the button")
+{
+    Open([&](const Dialog& dialog) {
+        dialog.list.ClickRow(1);
+        const POINT start = dialog.list.CenterOf(2);
+        ui::MoveMouse(start);
+        ui::PressMouse();
+        ui::MoveMouse({start.x, start.y + 12});
+        ui::WaitUntil([&] { return GetCapture() == dialog.Handle(); }, "the drag");
+        ui::MoveMouse(dialog.list.CenterOf(1));
+        ui::ReleaseMouse();
+        REQUIRE(dialog.list.Column() == Texts{L"Factory Default", L"Photo", L"Draft"});
         CHECK_FALSE(KillTimer(dialog.Handle(), 1));
     });
 }
