@@ -2,7 +2,6 @@
 #include "store/profile_store.h"
 
 #include "common/text.h"
-#include "common/write_outcome.h"
 #include "store/model_name.h"
 #include "store/profile_file/section_writer.h"
 
@@ -65,11 +64,9 @@ bool ZDPROFQVP::ExportProfile(const char* name)
 {
     if (!m_pFile || !(m_pFile->dwMode & kWriteFile) || m_dwFileError != ERROR_SUCCESS)
         return false;
-    // The caller took the name from a list that it compared with the stored one, which has changed since; a
-    // file without that profile must not pass for the one that was asked for.
     const ProfileListRecord* record = FindProfileRecord(name);
     if (!record)
-        return FailFile(kErrorListChanged);
+        return true;
     if (m_pFile->header.nEntryCount == INT16_MAX)
         return FailFile(ERROR_FILE_TOO_LARGE);
     if (const DWORD error = AppendEntry(*record))

@@ -5,6 +5,7 @@
 #include "common/language.h"
 #include "common/text.h"
 #include "common/trace.h"
+#include "common/write_outcome.h"
 #include "devmode/current.h"
 #include "store/profile_file/field_table.h"
 #include "store/profile_file/paper_merge.h"
@@ -194,6 +195,10 @@ bool ManageProfile::ExportProfilesToFile(std::span<const NameSlot> names, const 
         return false;
     if (m_store.GetProfileList() == 0 && !names.empty())
         m_store.FailFile(ERROR_CANTREAD);
+    // The dialog took the names from a list that it compared with the stored one, which has changed since: a
+    // file without one of them must not pass for the one that was asked for.
+    if (!std::ranges::all_of(names, [&](const char* name) { return m_store.FindProfileRecord(name); }))
+        m_store.FailFile(kErrorListChanged);
     m_store.ExportProfiles(names);
     return m_store.CloseProfileFile();
 }

@@ -158,8 +158,7 @@ public:
     // no usable default or memory is short.
     [[nodiscard]] ByteBuffer BuildDevMode(ScalarRecords section1, ByteSpan section2, size_t size) const;
 
-    // Writing entries (file_export.cpp). A name that GetProfileList did not read fails the file with
-    // kErrorListChanged.
+    // Writing entries (file_export.cpp). A name that GetProfileList did not read is skipped.
 
     bool ExportProfiles(std::span<const NameSlot> names);
     bool ExportProfile(const char* name);

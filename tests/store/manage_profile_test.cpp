@@ -189,6 +189,23 @@ TEST_CASE_FIXTURE(FileFixture, "a failed export says why, and leaves the old fil
     CHECK(folder.FileNames() == std::vector{"profiles.qvp"s});
 }
 
+// The dialog's export refuses such a name, above; the store by itself passes over it.
+TEST_CASE_FIXTURE(FileFixture,
+                  "a store's export of a name that its list lacks adds nothing and does not count")
+{
+    PrinterData().SeedProfiles(
+        {FactoryDefault(), {"A", 1, {{"Default DevMode", ToBytes(host.factoryDefault)}}}});
+    ZDPROFQVP store(host);
+    store.GetProfileList();
+    REQUIRE(store.OpenProfileFile(path.c_str(), ZDPROFQVP::kWriteNewFile));
+    const NameSlot names[] = {"Unknown", "A"};
+    CHECK(store.ExportProfiles(names));
+    CHECK(store.CloseProfileFile());
+    const Bytes file = LoadFile(path);
+    CHECK(Peek16(file, 12) == 1);
+    CHECK(PeekText(file, 144) == "A");
+}
+
 TEST_CASE_FIXTURE(FileFixture, "appending keeps a file's entries and its header, on both kinds of Windows")
 {
     Substitution system;
