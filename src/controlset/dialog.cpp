@@ -145,6 +145,19 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
     }
 }
 
+// A list view may run a loop of its own while it handles the mouse, as it follows the right button, and
+// dispatch the page's messages from inside it.
+LRESULT CALLBACK ApiControlSetProfil::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                               UINT_PTR /*id*/, DWORD_PTR self)
+{
+    Dialog& dialog = reinterpret_cast<ApiControlSetProfil*>(self)->m_dialog;
+    ++dialog.nListDepth;
+    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+    if (--dialog.nListDepth == 0 && message != WM_NCDESTROY)
+        reinterpret_cast<ApiControlSetProfil*>(self)->QueueSelectionCompare();
+    return result;
+}
+
 // Enabling buttons leaves the list view alone; anything that fills or selects it waits.
 void ApiControlSetProfil::OnSelectionChanged(const NMLISTVIEW& change)
 {
@@ -194,6 +207,7 @@ void ApiControlSetProfil::OnDestroy()
     KillTimer(m_page.hWindow, kCompareSelectionTimer);
     m_dialog.drag.End();
     UnregisterHotKeys();
+    RemoveWindowSubclass(m_dialog.list.Window(), ListProc, 0);
     const ListView list = std::exchange(m_dialog.list, {});
     list.DeleteAll();
     list.Send(LVM_SETIMAGELIST, LVSIL_SMALL, nullptr);

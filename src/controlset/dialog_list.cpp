@@ -139,7 +139,9 @@ void ApiControlSetProfil::QueueSelectionCompare()
 void ApiControlSetProfil::CompareSelection()
 {
     KillTimer(m_page.hWindow, kCompareSelectionTimer);
-    if (!m_dialog.bSelectionToCompare || m_dialog.bCommandRunning || m_dialog.drag.IsActive())
+    // The list view queues the compare again as it returns.
+    if (!m_dialog.bSelectionToCompare || m_dialog.bCommandRunning || m_dialog.drag.IsActive() ||
+        m_dialog.nListDepth > 0)
         return;
     // A press on a row that is selected already changes the selection once more as the button comes up.
     if (GetKeyState(VK_LBUTTON) < 0) {

@@ -1265,27 +1265,27 @@ TEST_CASE_FIXTURE(SharedList, "a drag leaves no compare waiting for the button")
 
 namespace {
 
-// Notes whether the list view is filled or selected in while it handles a double click.
-class DoubleClickSpy {
+// Notes whether the list view is filled or selected in while it handles one kind of mouse message.
+class ListInputSpy {
 public:
-    explicit DoubleClickSpy(const ui::Window& list) : m_hList(list.Handle())
+    ListInputSpy(const ui::Window& list, UINT message) : m_hList(list.Handle()), m_uMessage(message)
     {
         SetWindowSubclass(m_hList, Intercept, 0, reinterpret_cast<DWORD_PTR>(this));
     }
-    ~DoubleClickSpy() { RemoveWindowSubclass(m_hList, Intercept, 0); }
-    DoubleClickSpy(const DoubleClickSpy&) = delete;
-    DoubleClickSpy& operator=(const DoubleClickSpy&) = delete;
+    ~ListInputSpy() { RemoveWindowSubclass(m_hList, Intercept, 0); }
+    ListInputSpy(const ListInputSpy&) = delete;
+    ListInputSpy& operator=(const ListInputSpy&) = delete;
 
     bool changedInside = false;
-    int doubleClicks = 0;
+    int handled = 0;
 
 private:
     static LRESULT CALLBACK Intercept(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR /*id*/, DWORD_PTR data)
     {
-        auto& self = *reinterpret_cast<DoubleClickSpy*>(data);
-        if (message == WM_LBUTTONDBLCLK) {
-            ++self.doubleClicks;
+        auto& self = *reinterpret_cast<ListInputSpy*>(data);
+        if (message == self.m_uMessage) {
+            ++self.handled;
             self.m_bInside = true;
             const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
             self.m_bInside = false;
@@ -1298,6 +1298,7 @@ private:
     }
 
     HWND m_hList;
+    UINT m_uMessage;
     bool m_bInside = false;
 };
 
@@ -1309,11 +1310,39 @@ TEST_CASE_FIXTURE(SharedList, "a double click edits once the list view has done 
     Open([&](const Dialog& dialog) {
         dialog.list.Select(0);
         (void)AddOther();
-        const DoubleClickSpy spy(dialog.list);
+        const ListInputSpy spy(dialog.list, WM_LBUTTONDBLCLK);
         dialog.list.DoubleClickRow(0);
-        REQUIRE(spy.doubleClicks == 1);
+        REQUIRE(spy.handled == 1);
         CHECK(CheckToldOfChange().caption == host.String(1930));
         CHECK_FALSE(spy.changedInside);
         CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+    });
+}
+
+// The list view follows the right button with a message loop of its own, from the press until the release,
+// and asks for the host's help before it returns. Another program has listed Other meanwhile.
+TEST_CASE_FIXTURE(SharedList, "a right press compares the selection that it makes once the list view is done")
+{
+    const auto press = [](DWORD flags) {
+        ui::Perform([flags] {
+            INPUT input{};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = flags;
+            SendInput(1, &input, sizeof(input));
+        });
+    };
+    Open([&](const Dialog& dialog) {
+        dialog.list.ClickRow(1);
+        (void)AddOther();
+        ui::MoveMouse(dialog.list.CenterOf(2));
+        const ListInputSpy spy(dialog.list, WM_RBUTTONDOWN);
+        press(MOUSEEVENTF_RIGHTDOWN);
+        press(MOUSEEVENTF_RIGHTUP);
+        DismissMessages();  // the host's help for the list, which the release asks for
+        REQUIRE(spy.handled == 1);
+        CHECK_FALSE(spy.changedInside);
+        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
+        CHECK(SelectedNames(dialog) == Texts{L"Photo"});
+        CHECK(dialog.SummaryShows(L"102"));
     });
 }
