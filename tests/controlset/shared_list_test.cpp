@@ -676,8 +676,15 @@ TEST_CASE_FIXTURE(SharedList,
             entries.push_back({name});
         SaveFile(folder / "in.qvp", qvp::File(entries));
         int reads = 0;
+        int listReads = 0;  // of the records, at every compare
+        const auto counted =
+            SUBSTITUTE(GetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+                listReads += name == "QvProfileData"s;
+                return real(printer, name, rest...);
+            });
         Open([&](const Dialog& dialog) {
             const int before = host.log.reads;
+            listReads = 0;
             dialog.Item(109).Click();
             ui::ChooseFile(folder / "in.qvp");
             if (names[0] == "Draft")
@@ -686,12 +693,15 @@ TEST_CASE_FIXTURE(SharedList,
             reads = host.log.reads - before;
         });
         REQUIRE(PrinterData().ProfileNames().back() == names.back());
-        return reads;
+        return std::pair{reads, listReads};
     };
-    const int plain = readsOfImport({"A", "B", "C"});
+    const auto plain = readsOfImport({"A", "B", "C"});
     CHECK(readsOfImport({"Factory Default", "A", "B", "C"}) == plain);
-    CHECK(readsOfImport({"Draft", "A", "B", "C"}) - plain ==
-          readsOfImport({"Draft", "A"}) - readsOfImport({"A"}));
+    const auto asked = readsOfImport({"Draft", "A", "B", "C"});
+    CHECK(asked.first - plain.first == readsOfImport({"Draft", "A"}).first - readsOfImport({"A"}).first);
+    // Entries that nobody is asked about compare nothing of their own.
+    CHECK(readsOfImport({"A"}).second == plain.second);
+    CHECK(asked.second == plain.second + 1);
 }
 
 // The bindings change after OK has compared them, as the window goes and stores them: in the printer data,
