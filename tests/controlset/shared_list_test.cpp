@@ -764,59 +764,55 @@ TEST_CASE_FIXTURE(SharedList, "a new number that cannot be emptied is told as a 
     }
 }
 
-// Another program lists Other at 4 the moment the import has stored its first entry, A at 3. The next entry
-// would take 4.
+// Another program lists Other at 4 as the import writes A at 3: once the list names A, while Draft is asked
+// about, or as A's first value is written, before B, which nobody is asked about. The next entry would
+// take 4.
 TEST_CASE_FIXTURE(SharedList, "an import that meets a change after it has stored an entry goes no further")
 {
+    const struct {
+        std::string name;
+        std::vector<qvp::Entry> entries;
+        std::string changesAt;  // the first write of a value whose name begins so
+        Texts shown;
+    } cases[] = {
+        {"once A is listed",
+         {{"A"}, {"Draft"}, {"B"}},
+         "QvProfileCount",
+         {L"Factory Default", L"Draft", L"Photo", L"A", L"Other"}},
+        {"as A's values are written",
+         {{"A"}, {"B"}},
+         "QVP_0003",
+         {L"Factory Default", L"Draft", L"Photo", L"Other"}},
+    };
     const TempFolder folder;
-    SaveFile(folder / "in.qvp", qvp::File({{"A"}, {"Draft"}, {"B"}}));
-    std::vector<StoredProfile> changed;
-    const auto change = SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
-        const DWORD written = real(printer, name, rest...);
-        if (changed.empty() && name == "QvProfileCount"s) {
-            std::vector<StoredProfile> profiles = PrinterData().Profiles();
-            profiles.push_back(Other(4));
-            changed = StoreElsewhere(profiles);
-        }
-        return written;
-    });
-    Open([&](const Dialog& dialog) {
-        dialog.Item(109).Click();
-        ui::ChooseFile(folder / "in.qvp");
-        ui::AnswerMessage(IDNO);
-        CheckToldOfChange();
-        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"A", L"Other"});
-    });
-    REQUIRE(changed.size() == 5);
-    CHECK(PrinterData().Profiles() == changed);
-}
-
-// Another program lists Other at 4, with its values, the moment the import writes its first value for A at 3.
-// B, asked about by nobody, would take 4.
-TEST_CASE_FIXTURE(SharedList,
-                  "an import's next entry empties no number that another program has listed since")
-{
-    const TempFolder folder;
-    SaveFile(folder / "in.qvp", qvp::File({{"A"}, {"B"}}));
-    std::vector<StoredProfile> changed;
-    const auto change = SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
-        const DWORD written = real(printer, name, rest...);
-        if (changed.empty() && std::string(name).starts_with("QVP_0003")) {
-            std::vector<StoredProfile> profiles = PrinterData().Profiles();
-            profiles.push_back(Other(4));
-            changed = StoreElsewhere(profiles);
-        }
-        return written;
-    });
-    Open([&](const Dialog& dialog) {
-        dialog.Item(109).Click();
-        ui::ChooseFile(folder / "in.qvp");
-        CheckToldOfChange();
-        CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Photo", L"Other"});
-    });
-    REQUIRE(changed.size() == 4);
-    CHECK(PrinterData().Profiles() == changed);
-    CHECK(PrinterData().Names("QVP_0003").empty());
+    for (const auto& c : cases) {
+        CAPTURE(c.name);
+        Seed({"Draft", "Photo"});
+        SaveFile(folder / "in.qvp", qvp::File(c.entries));
+        std::vector<StoredProfile> changed;
+        const auto change =
+            SUBSTITUTE(SetPrinterDataA, [&](auto real, HANDLE printer, char* name, auto... rest) {
+                const DWORD written = real(printer, name, rest...);
+                if (changed.empty() && std::string(name).starts_with(c.changesAt)) {
+                    std::vector<StoredProfile> profiles = PrinterData().Profiles();
+                    profiles.push_back(Other(4));
+                    changed = StoreElsewhere(profiles);
+                }
+                return written;
+            });
+        Open([&](const Dialog& dialog) {
+            dialog.Item(109).Click();
+            ui::ChooseFile(folder / "in.qvp");
+            if (c.entries.size() == 3)
+                ui::AnswerMessage(IDNO);  // Draft is not replaced
+            CheckToldOfChange();
+            CHECK(dialog.list.Column() == c.shown);
+        });
+        REQUIRE(changed.size() == c.shown.size());
+        CHECK(PrinterData().Profiles() == changed);
+        if (c.shown.size() == 4)
+            CHECK(PrinterData().Names("QVP_0003").empty());
+    }
 }
 
 namespace {
