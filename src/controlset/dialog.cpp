@@ -74,7 +74,15 @@ bool ApiControlSetProfil::OnWindowMessage(HWND window, UINT message, WPARAM wPar
         if (!m_dialog.bFileDialogOpen || !IsVistaOrLater())
             OnHelp(*reinterpret_cast<const HELPINFO*>(lParam), help_ids::kProfile);
         return true;
-    case WM_CONTEXTMENU: OnContextHelp(reinterpret_cast<HWND>(wParam)); return true;
+    case WM_CONTEXTMENU: {
+        // The host's help may be a window of its own, and the list view that asks for it has not returned.
+        {
+            const CommandUnderWay help(m_dialog.bCommandRunning);
+            OnContextHelp(reinterpret_cast<HWND>(wParam));
+        }
+        QueueSelectionCompare();
+        return true;
+    }
     case WM_DESTROY: OnDestroy(); return false;
     default: return false;
     }
@@ -145,19 +153,6 @@ void ApiControlSetProfil::OnListNotify(const NMHDR& notification)
     }
 }
 
-// A list view may run a loop of its own while it handles the mouse, as it follows the right button, and
-// dispatch the page's messages from inside it.
-LRESULT CALLBACK ApiControlSetProfil::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                               UINT_PTR /*id*/, DWORD_PTR self)
-{
-    Dialog& dialog = reinterpret_cast<ApiControlSetProfil*>(self)->m_dialog;
-    ++dialog.nListDepth;
-    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
-    if (--dialog.nListDepth == 0 && message != WM_NCDESTROY)
-        reinterpret_cast<ApiControlSetProfil*>(self)->QueueSelectionCompare();
-    return result;
-}
-
 // Enabling buttons leaves the list view alone; anything that fills or selects it waits.
 void ApiControlSetProfil::OnSelectionChanged(const NMLISTVIEW& change)
 {
@@ -207,7 +202,6 @@ void ApiControlSetProfil::OnDestroy()
     KillTimer(m_page.hWindow, kCompareSelectionTimer);
     m_dialog.drag.End();
     UnregisterHotKeys();
-    RemoveWindowSubclass(m_dialog.list.Window(), ListProc, 0);
     const ListView list = std::exchange(m_dialog.list, {});
     list.DeleteAll();
     list.Send(LVM_SETIMAGELIST, LVSIL_SMALL, nullptr);

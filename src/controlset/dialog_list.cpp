@@ -139,12 +139,11 @@ void ApiControlSetProfil::QueueSelectionCompare()
 void ApiControlSetProfil::CompareSelection()
 {
     KillTimer(m_page.hWindow, kCompareSelectionTimer);
-    // The list view queues the compare again as it returns.
-    if (!m_dialog.bSelectionToCompare || m_dialog.bCommandRunning || m_dialog.drag.IsActive() ||
-        m_dialog.nListDepth > 0)
+    if (!m_dialog.bSelectionToCompare || m_dialog.bCommandRunning || m_dialog.drag.IsActive())
         return;
-    // A press on a row that is selected already changes the selection once more as the button comes up.
-    if (GetKeyState(VK_LBUTTON) < 0) {
+    // A press on a row that is selected already changes the selection once more as the left button comes up,
+    // and the list view follows the right one with a loop of its own, which dispatches the page's messages.
+    if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0) {
         SetTimer(m_page.hWindow, kCompareSelectionTimer, USER_TIMER_MINIMUM, nullptr);
         return;
     }

@@ -60,7 +60,6 @@ void ApiControlSetProfil::DressDialog()
     SetText(m_env.text, window, HostString<kLongTextCapacity>(Data(), ids::kProfileDialogTitle));
     ReLayOutControls(templates::kProfileBase);
     m_dialog.list = ListView(GetDlgItem(window, profile_dlg::kProfileList));
-    SetWindowSubclass(m_dialog.list.Window(), ListProc, 0, reinterpret_cast<DWORD_PTR>(this));
     AddNameColumn(m_dialog.list);
 
     m_dialog.font = CreateDialogFont(GetDialogFont(), true);

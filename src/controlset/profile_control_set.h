@@ -209,7 +209,6 @@ private:
         // The user has changed the selection, and it waits for a compare and its summary.
         bool bSelectionToCompare = false;
         bool bCompareQueued = false;   // a message that compares it is on its way
-        int nListDepth = 0;            // messages that the list view is handling, its own loops among them
         bool bCommandRunning = false;  // its prompts and dialogs may dispatch that message
         bool bReadOnly = false;
         bool bFileDialogOpen = false;
@@ -263,9 +262,6 @@ private:
     void OnNotify(WPARAM controlId, NMHDR& notification);
     void OnListNotify(const NMHDR& notification);
     void OnSelectionChanged(const NMLISTVIEW& change);
-    // Sees the list view's own messages go by, so that nothing changes it before it has done with one.
-    static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR self);
     void OnListKey(WORD key) const;
     void PostCommand(int id) const;
     void OnContextHelp(HWND window) const;
