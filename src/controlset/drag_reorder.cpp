@@ -91,15 +91,11 @@ void ApiControlSetProfil::DropSelection(int target)
     if (target == ListView::kNone || ShowsSharedProfiles() || !ShowsStoredList(command))
         return;
 
-    m_dialog.bSummaryHeld = true;
-    const bool moved = MoveSelection(m_dialog.list, *m_pLink, target);
-    m_dialog.bSummaryHeld = false;
-    if (moved) {
+    if (MoveSelection(m_dialog.list, *m_pLink, target)) {
         m_pLink->SetAddMode(false);
         if (SaveList(command))
             m_bProfilesChanged = true;
     }
-    UpdateSummary();  // of no profile: the moved ones are no longer selected
     if (m_dialog.list.SelectedCount() == 0)
         DisableItems(m_page.hWindow, {kEdit, kDelete, kExport, IDC_BUTTON_PROFILE_APPLY});
 }

@@ -1265,6 +1265,7 @@ TEST_CASE_FIXTURE(SharedList, "a drag leaves no compare waiting for the button")
         ui::MoveMouse(dialog.list.CenterOf(1));
         ui::ReleaseMouse();
         REQUIRE(dialog.list.Column() == Texts{L"Factory Default", L"Photo", L"Draft"});
+        CHECK(dialog.Item(1037).Text() == host.String(2123));  // the moved profile is no longer selected
         CHECK_FALSE(KillTimer(dialog.Handle(), 1));
     });
 }
