@@ -26,12 +26,8 @@ struct DragFixture : Fixture {
 TEST_CASE_FIXTURE(DragFixture, "a profile dragged with the mouse keeps its new place")
 {
     Open([&](const Dialog& dialog) {
-        const POINT start = dialog.list.CenterOf(1);
         dialog.list.Select(1);
-        ui::MoveMouse(start);
-        ui::PressMouse();
-        ui::MoveMouse({start.x, start.y + 12});
-        ui::WaitUntil([&] { return GetCapture() == dialog.Handle(); }, "the drag");
+        PressAndDrag(dialog, 1);
         ui::MoveMouse(dialog.list.CenterOf(3));
         ui::ReleaseMouse();
 

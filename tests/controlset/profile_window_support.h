@@ -53,6 +53,17 @@ inline void BeginDrag(const Dialog& dialog, const std::vector<int>& rows)
     StartDrag(dialog, rows[0]);
 }
 
+// Presses the mouse on `row` and moves it far enough for the list view to begin a drag, which the dialog
+// takes up.
+inline void PressAndDrag(const Dialog& dialog, int row)
+{
+    const POINT start = dialog.list.CenterOf(row);
+    ui::MoveMouse(start);
+    ui::PressMouse();
+    ui::MoveMouse({start.x, start.y + 12});
+    ui::WaitUntil([&] { return GetCapture() == dialog.Handle(); }, "the drag");
+}
+
 inline void DropOn(const Dialog& dialog, int row)
 {
     dialog.Send(WM_LBUTTONUP, 0, InDialog(dialog, dialog.list.CenterOf(row)));

@@ -1236,13 +1236,9 @@ TEST_CASE_FIXTURE(SharedList, "a drag that moves nothing shows its selection as 
         profiles.push_back(Other(2));
         profiles.push_back({"Photo", 3, {{"Default DevMode", WithCopies(203)}}, "", 3});
         (void)StoreElsewhere(profiles);
-        const POINT start = dialog.list.CenterOf(2);
         const RECT list = dialog.list.Bounds();
-        ui::MoveMouse(start);
-        ui::PressMouse();
-        ui::MoveMouse({start.x, start.y + 12});
-        ui::WaitUntil([&] { return GetCapture() == dialog.Handle(); }, "the drag");
-        ui::MoveMouse({start.x, list.bottom - 10});
+        PressAndDrag(dialog, 2);
+        ui::MoveMouse({dialog.list.CenterOf(2).x, list.bottom - 10});
         ui::ReleaseMouse();
         CHECK_FALSE(ui::MessageIsUp());
         CHECK(dialog.list.Column() == Texts{L"Factory Default", L"Draft", L"Other", L"Photo"});
@@ -1257,11 +1253,7 @@ TEST_CASE_FIXTURE(SharedList, "a drag leaves no compare waiting for the button")
 {
     Open([&](const Dialog& dialog) {
         dialog.list.ClickRow(1);
-        const POINT start = dialog.list.CenterOf(2);
-        ui::MoveMouse(start);
-        ui::PressMouse();
-        ui::MoveMouse({start.x, start.y + 12});
-        ui::WaitUntil([&] { return GetCapture() == dialog.Handle(); }, "the drag");
+        PressAndDrag(dialog, 2);
         ui::MoveMouse(dialog.list.CenterOf(1));
         ui::ReleaseMouse();
         REQUIRE(dialog.list.Column() == Texts{L"Factory Default", L"Photo", L"Draft"});
