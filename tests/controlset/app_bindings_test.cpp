@@ -64,9 +64,7 @@ TEST_CASE_FIXTURE(BindingsFixture, "a profile that replaces another does not inh
 TEST_CASE_FIXTURE(BindingsFixture,
                   "under a double-byte code page the upkeep names a binding as the list names it")
 {
-    std::string name;
-    for (int character = 0; character < 16; ++character)
-        name += "\x83\x41";
+    const std::string name = FieldFillingKana();
     PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {}, "Saves toner"}, {name, 2, {}, "Glossy"}});
     SeedBindings(PrinterData(), {kEditor, {"Viewer", "view.exe", "Old", 2, "Glossy"}});
     host.answers.language = 0x0411;

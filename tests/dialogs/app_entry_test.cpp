@@ -181,9 +181,7 @@ TEST_CASE_FIXTURE(
     EntryFixture,
     "under a double-byte code page a profile is bound by its full-length name as the list keeps it")
 {
-    std::string name;
-    for (int character = 0; character < 16; ++character)
-        name += "\x83\x41";
+    const std::string name = FieldFillingKana();
     PrinterData().SeedProfiles({FactoryDefault(), {"Draft", 1, {}, "Saves toner"}, {name, 2, {}, "Glossy"}});
     host.answers.language = 0x0411;
     InEntry(kAdd,

@@ -81,9 +81,7 @@ TEST_CASE_FIXTURE(BindingsFixture, "OK writes nothing over bindings that can no 
 // them.
 TEST_CASE_FIXTURE(BindingsFixture, "under a double-byte code page a name cut at its field's end is no change")
 {
-    std::string name;
-    for (int character = 0; character < 16; ++character)
-        name += "\x83\x41";
+    const std::string name = FieldFillingKana();
     SeedBindings(PrinterData(), {{name, "kana.exe"}});
     host.answers.language = 0x0411;
     InList([](const ui::Window& list) {

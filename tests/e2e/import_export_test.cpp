@@ -823,9 +823,7 @@ TEST_CASE_FIXTURE(Printer, "a file that is in use is reported in the system's wo
 TEST_CASE_FIXTURE(Printer,
                   "under a double-byte code page an export holds a profile whose name fills its field")
 {
-    std::string name;
-    for (int character = 0; character < 16; ++character)
-        name += "\x83\x41";
+    const std::string name = FieldFillingKana();
     Seed({{name, 1, {}, "Glossy"}});
     host.answers.language = 0x0411;
     InDialog([&] {
@@ -893,9 +891,7 @@ TEST_CASE_FIXTURE(Printer,
 TEST_CASE_FIXTURE(Printer,
                   "under a double-byte code page an imported name that fills its field is the list's")
 {
-    std::string name;
-    for (int character = 0; character < 16; ++character)
-        name += "\x83\x41";
+    const std::string name = FieldFillingKana();
     Seed({{name.substr(0, 30), 1, {}, "Glossy"}});
     host.answers.language = 0x0411;
     InDialog([&] {

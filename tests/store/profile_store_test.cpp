@@ -195,12 +195,8 @@ TEST_CASE_FIXTURE(HostFixture, "a profile is found by its exact name, and an unk
 // fifteen of them; cut by bytes, a name keeps a lone lead byte after them.
 TEST_CASE_FIXTURE(HostFixture, "the store ends a name that fills its field as the dialogs' list does")
 {
-    std::string factoryDefault;
-    std::string draft;
-    for (int character = 0; character < 16; ++character) {
-        factoryDefault += "\x83\x41";
-        draft += "\x83\x42";
-    }
+    const std::string factoryDefault = FieldFillingKana();
+    const std::string draft = FieldFillingKana('\x42');
     PrinterData().SeedProfiles({{factoryDefault, 0}, {draft, 3, {}, "Quick"}});
     const struct {
         std::string name;
@@ -494,12 +490,8 @@ TEST_CASE_FIXTURE(HostFixture, "the store can start a list and add to it by itse
 
 TEST_CASE_FIXTURE(HostFixture, "the store adds to the list by the names that the dialogs' list keeps")
 {
-    std::string taken;
-    std::string added;
-    for (int character = 0; character < 16; ++character) {
-        taken += "\x83\x41";
-        added += "\x83\x42";
-    }
+    const std::string taken = FieldFillingKana();
+    const std::string added = FieldFillingKana('\x42');
     PrinterData().SeedProfiles({FactoryDefault(), {taken, 1}});
     host.answers.language = 0x0411;
     ZDPROFQVP store(host);

@@ -117,6 +117,16 @@ inline Bytes Dword(uint32_t value)
     return ToBytes(value);
 }
 
+// Sixteen double-byte characters of code page 932, the Japanese one, with this trail byte: they fill a name's
+// 32 bytes, and a name ended at its last whole character keeps fifteen of them.
+inline std::string FieldFillingKana(char trail = '\x41')
+{
+    std::string name;
+    for (int character = 0; character < 16; ++character)
+        name += {'\x83', trail};
+    return name;
+}
+
 inline Bytes operator+(Bytes first, const Bytes& second)
 {
     first.insert(first.end(), second.begin(), second.end());
